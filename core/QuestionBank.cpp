@@ -1,0 +1,8 @@
+#include "QuestionBank.h"
+
+namespace tarvelin {
+
+// Placeholder until the reader lands.
+void QuestionBank::LoadQuestions(const TitleReceiver&) {}
+
+}  // namespace tarvelin

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <functional>
+
+#include "Text.h"
+
+namespace tarvelin {
+
+constexpr int ThemeCount = 5;
+constexpr int LevelCount = 5;
+
+// Receives theme t's title (t = 1..5) as soon as its line has been read.
+using TitleReceiver = std::function<void(int theme, const Text& title)>;
+
+// What the bytes read so far say about the file's encoding. The window layer shows the texts as
+// UTF-8 only when everything read is valid UTF-8 and holds at least one multi-byte sequence.
+struct EncodingEvidence {
+    bool validUtf8 = true;
+    bool multiByte = false;
+    bool LooksUtf8() const { return validUtf8 && multiByte; }
+};
+
+// The question bank: 25 questions [theme 1..5][level 1..5] and the prize question, read from
+// "que/vopros.txt" relative to the working directory.
+class QuestionBank {
+public:
+    std::array<std::array<Text, LevelCount + 1>, ThemeCount + 1> Questions{};
+    Text PrizeQuestion;
+    EncodingEvidence Encoding;
+
+    // Reads the question file once. Raises GameError with the system's message on failure;
+    // whatever was read before the failure stays in place.
+    void LoadQuestions(const TitleReceiver& receiver);
+};
+
+}  // namespace tarvelin

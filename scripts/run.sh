@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the game and starts it on the sample game folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh" "$root/build"
+cd "$root/sample"
+exec "$root/build/windows/tarvelin"
