@@ -1,0 +1,24 @@
+#include "Fonts.h"
+
+namespace Fonts {
+
+namespace {
+const QString SansFace = QStringLiteral("MS Sans Serif");
+const QString ComicFace = QStringLiteral("Comic Sans MS");
+
+QFont Make(const QString& face, int pixelHeight) {
+    QFont font(face);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+}  // namespace
+
+void Install() {
+    QFont::insertSubstitutions(SansFace, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(ComicFace, {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+}
+
+QFont Sans(int pixelHeight) { return Make(SansFace, pixelHeight); }
+QFont Comic(int pixelHeight) { return Make(ComicFace, pixelHeight); }
+
+}  // namespace Fonts
