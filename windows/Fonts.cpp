@@ -14,8 +14,8 @@ QFont Make(const QString& face, int pixelHeight) {
 }  // namespace
 
 void Install() {
-    QFont::insertSubstitutions(SansFace, QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(ComicFace, QStringList{QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(SansFace, QStringList() << "DejaVu Sans" << "Liberation Sans");
+    QFont::insertSubstitutions(ComicFace, QStringList() << "Comic Neue" << "DejaVu Sans");
 }
 
 QFont Sans(int pixelHeight) { return Make(SansFace, pixelHeight); }
