@@ -1,0 +1,18 @@
+#pragma once
+#include <QMessageBox>
+#include <QString>
+#include <memory>
+
+// What an error box showed, read by the test while the box was really up.
+struct SeenBox {
+    bool seen = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool hadOkButton = false;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// Waits (from a polling timer, inside whatever nested loop is running) for the next message box,
+// records what it shows and presses its OK button. Returns the record, filled in once seen.
+std::shared_ptr<SeenBox> DismissNextMessageBox();

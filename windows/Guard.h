@@ -1,0 +1,16 @@
+#pragma once
+#include <utility>
+
+// Every entry into our code from Qt (a click, a tick, an activation, an event) passes through
+// Guarded: an error raised inside stops the handler there, is shown by the error report, and the
+// event loop goes on. No exception ever unwinds through Qt's frames.
+void ReportCurrentException() noexcept;
+
+template <class Handler>
+void Guarded(Handler&& handler) noexcept {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        ReportCurrentException();
+    }
+}

@@ -1,0 +1,35 @@
+#include "Startup.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "ErrorReport.h"
+#include "Fonts.h"
+#include "Guard.h"
+#include "MainWindow.h"
+#include "Program.h"
+
+void PrepareApplication(QApplication& app) {
+    // One look on every desktop: raised buttons and panels as the layouts expect them.
+    app.setStyle(QStringLiteral("Fusion"));
+    // Hiding windows never ends the program; only closing the main window does.
+    app.setQuitOnLastWindowClosed(false);
+    Fonts::Install();
+}
+
+int RunProgram(QApplication& app, const std::function<std::unique_ptr<Program>()>& createWindows) {
+    std::unique_ptr<Program> program;
+    try {
+        program = createWindows();
+    } catch (const std::exception& error) {
+        ErrorReport::Show(QStringLiteral("Application Error"), QString::fromUtf8(error.what()));
+        return 1;
+    } catch (...) {
+        ErrorReport::Show(QStringLiteral("Application Error"), QStringLiteral("Unknown error"));
+        return 1;
+    }
+    QTimer::singleShot(0, &app, [&program] { Guarded([&program] { program->Forma->Show(); }); });
+    const int code = app.exec();
+    program.reset();
+    return code;
+}
