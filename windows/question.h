@@ -9,6 +9,10 @@ class TForm1 : public Form {
 public:
     explicit TForm1(Program& program);
 
+    // The question to show at the next activation; written by the main window before it shows
+    // this window (and before the prize banner comes up).
+    QString QuestionText;
+
 private:
     Program& program_;
 };
