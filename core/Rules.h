@@ -35,6 +35,14 @@ public:
     void EndDelayTick();
 
 private:
+    // The game-over window comes up on this tick of the main window's timer after the first score
+    // press that found every target opened.
+    static constexpr std::int32_t EndDelayTicks = 4;
+
+    void Award(std::uint32_t& score, Team team);
+    // After the last question: every cell counts as opened, so no shot is taken any more.
+    void CloseBoard();
+
     const Board& board_;
     const QuestionBank& bank_;
     Requests& requests_;
