@@ -4,12 +4,12 @@
 
 #include <QApplication>
 
-#include "Fonts.h"
+#include "Startup.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
-    Fonts::Install();
+    PrepareApplication(app);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs the real program under Xvfb in a copy of the sample folder, finds its main window
+# "Тарвелин", closes it as a user would and expects exit code 0.
+set -euo pipefail
+exe=$1 xclose=$2 sample=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$sample"/. "$work"/
+cd "$work"
+unset QT_QPA_PLATFORM
+xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
+  "$1" & pid=$!
+  if ! "$2" "Тарвелин" 30; then kill "$pid"; wait "$pid" || true; exit 3; fi
+  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then echo "still running after close"; kill "$pid"; exit 4; fi
+  wait "$pid"; code=$?
+  echo "exit code $code"
+  exit "$code"
+' smoke "$exe" "$xclose"

@@ -1,0 +1,99 @@
+// Start-up and exit: the window set, its order, and the exit codes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <stdexcept>
+
+#include "CountingBeeper.h"
+#include "GameFolder.h"
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+#include "Program.h"
+#include "Random.h"
+#include "Startup.h"
+#include "UgameEnd.h"
+#include "Ura.h"
+#include "question.h"
+
+namespace {
+
+struct Startup : ::testing::Test {
+    GameFolder folder;
+    CountingBeeper beeper;
+    tarvelin::ClockRandom random{5};
+};
+
+TEST_F(Startup, CreatesTheFourWindowsHiddenInOrderWithTheMainWindowFirst) {
+    Program program(beeper, random);
+    QStringList names;
+    for (Form* form : program.activation.Forms()) {
+        names << form->objectName();
+        EXPECT_FALSE(form->isVisible()) << form->objectName().toStdString();
+        EXPECT_FALSE(form->Timer1.Enabled()) << form->objectName().toStdString();
+        EXPECT_EQ(form->Tag(), 0);
+    }
+    EXPECT_EQ(names, (QStringList{"Forma", "Form1", "fgend", "Form2"}));
+    EXPECT_EQ(program.activation.Main(), program.Forma.get());
+}
+
+TEST_F(Startup, EachWindowHasItsFrameAndSize) {
+    Program program(beeper, random);
+    struct Expected {
+        Form* form;
+        bool framed;
+        QSize client;
+    };
+    const Expected table[] = {
+        {program.Forma.get(), true, {1255, 693}},
+        {program.Form1.get(), false, {414, 478}},
+        {program.fgend.get(), false, {497, 175}},
+        {program.Form2.get(), false, {616, 115}},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.form->objectName().toStdString());
+        EXPECT_EQ(!(row.form->windowFlags() & Qt::FramelessWindowHint), row.framed);
+        EXPECT_EQ(row.form->size(), row.client);
+    }
+    EXPECT_EQ(program.Forma->windowTitle(), QString::fromUtf8("Тарвелин"));
+    program.Form2->Show();
+    EXPECT_EQ(program.Form2->pos(), QPoint(330, 280));
+}
+
+TEST_F(Startup, ClosingTheMainWindowEndsTheLoopWithCodeZeroEvenWithOthersVisible) {
+    bool mainWasShown = false;
+    bool stillRunningAfterSecondaryClose = false;
+    Program* seen = nullptr;
+    const int code = RunProgram(*qApp, [&] {
+        auto program = std::make_unique<Program>(beeper, random);
+        seen = program.get();
+        QTimer::singleShot(50, qApp, [&] {
+            mainWasShown = seen->Forma->isVisible();
+            seen->Form2->Show();
+            seen->fgend->Show();
+            seen->Form2->Close();  // only hides it
+            QTimer::singleShot(20, qApp, [&] {
+                stillRunningAfterSecondaryClose = true;
+                seen->Forma->Close();
+            });
+        });
+        return program;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(mainWasShown);
+    EXPECT_TRUE(stillRunningAfterSecondaryClose);
+}
+
+TEST_F(Startup, AnErrorWhileTheWindowsAreCreatedGivesApplicationErrorAndCodeOne) {
+    auto box = DismissNextMessageBox();
+    const int code = RunProgram(*qApp, []() -> std::unique_ptr<Program> {
+        throw std::runtime_error("Out of system resources");
+    });
+    EXPECT_EQ(code, 1);
+    ASSERT_TRUE(box->seen);
+    EXPECT_EQ(box->caption, "Application Error");
+    EXPECT_EQ(box->text, "Out of system resources.");
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+}
+
+}  // namespace
