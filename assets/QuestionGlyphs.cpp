@@ -1,0 +1,60 @@
+#include "QuestionGlyphs.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "Fonts.h"
+
+namespace {
+
+constexpr int Size = 33;
+constexpr double Radius = 6.0;
+constexpr int DigitHeight = 17;
+
+// Whether the centre of pixel (x, y) lies on the tile: the picture's square with its corners
+// rounded. Worked out per pixel so the edge has no blended colours next to the white.
+bool OnTile(int x, int y) {
+    auto beyondCorner = [](double centre) {
+        return std::max({0.0, Radius - centre, centre - (Size - Radius)});
+    };
+    const double dx = beyondCorner(x + 0.5), dy = beyondCorner(y + 0.5);
+    return dx * dx + dy * dy <= Radius * Radius;
+}
+
+bool OnOutline(int x, int y) {
+    auto onTile = [](int px, int py) { return px >= 0 && py >= 0 && px < Size && py < Size && OnTile(px, py); };
+    return OnTile(x, y) && !(onTile(x - 1, y) && onTile(x + 1, y) && onTile(x, y - 1) && onTile(x, y + 1));
+}
+
+// A character height of 17 pixels leaves a digit of only about 12; the digit itself is to be
+// 17 pixels high, so take the smallest size whose digits reach that. One size for all levels.
+QFont DigitFont() {
+    const QString digits = QStringLiteral("12345");
+    QFont font = Fonts::Sans(DigitHeight);
+    font.setBold(true);
+    for (int pixels = DigitHeight; pixels < 2 * DigitHeight; ++pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).tightBoundingRect(digits).height() >= DigitHeight) break;
+    }
+    return font;
+}
+
+}  // namespace
+
+QImage QuestionGlyph(int level) {
+    QImage glyph(Size, Size, QImage::Format_RGB888);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            glyph.setPixelColor(x, y, OnOutline(x, y) ? Qt::black : OnTile(x, y) ? Qt::cyan : Qt::white);
+
+    const QString digit = QString::number(level);
+    const QFont font = DigitFont();
+    // Centre the ink itself: digits have no descender, so centring the text line sets them high.
+    const QRect ink = QFontMetrics(font).tightBoundingRect(digit);
+    QPainter painter(&glyph);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint((Size - ink.width()) / 2 - ink.left(), (Size - ink.height()) / 2 - ink.top()), digit);
+    return glyph;
+}

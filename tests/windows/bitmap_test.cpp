@@ -1,0 +1,233 @@
+// Loading BMP files: good files decode exactly, anything cut off, broken or not a BMP is refused
+// with the program's messages, and no pixel comes out undefined.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Bitmap.h"
+#include "GameError.h"
+
+namespace {
+
+// Runs a test inside a fresh, empty working directory.
+class InTemporaryDirectory : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+        ASSERT_TRUE(QDir().mkdir("im"));
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+    static void Write(const QString& name, const std::string& bytes) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    static std::string Message(const QString& path) {
+        try {
+            LoadBitmapFile(path);
+        } catch (const tarvelin::GameError& error) {
+            return error.what();
+        }
+        return "(loaded)";
+    }
+
+private:
+    QString previous_ = QDir::currentPath();
+    QTemporaryDir folder_;
+};
+
+// Little-endian bytes of a BMP file under construction.
+struct Bytes {
+    std::string data;
+    Bytes& U8(int v) { data.push_back(static_cast<char>(v & 0xFF)); return *this; }
+    Bytes& U16(int v) { return U8(v).U8(v >> 8); }
+    Bytes& U32(std::int64_t v) { return U16(static_cast<int>(v & 0xFFFF)).U16(static_cast<int>((v >> 16) & 0xFFFF)); }
+    Bytes& Raw(const std::vector<int>& values) {
+        for (int v : values) U8(v);
+        return *this;
+    }
+};
+
+struct Layout {
+    int width = 2, height = 2, bitCount = 24, compression = 0, colours = 0, planes = 1, headerSize = 40;
+    std::int64_t offsetShift = 0;  // moves the stated pixel data offset away from the real one
+};
+
+// A file header and BITMAPINFOHEADER, then the palette (blue, green, red, 0 each), then the data.
+std::string Bmp(const Layout& l, const std::vector<int>& palette, const std::vector<int>& pixels) {
+    const std::int64_t offset = 14 + 40 + static_cast<std::int64_t>(palette.size()) + l.offsetShift;
+    Bytes b;
+    b.Raw({'B', 'M'}).U32(offset + static_cast<std::int64_t>(pixels.size())).U32(0).U32(offset);
+    b.U32(l.headerSize).U32(l.width).U32(l.height).U16(l.planes).U16(l.bitCount).U32(l.compression);
+    b.U32(static_cast<std::int64_t>(pixels.size())).U32(3780).U32(3780).U32(l.colours).U32(0);
+    b.Raw(palette).Raw(pixels);
+    return b.data;
+}
+
+// 2 x 2, 24 bits: bottom row red, green; top row blue, white. Rows padded to 8 bytes.
+const std::vector<int> Pixels24 = {0, 0, 255, 0, 255, 0, 0, 0,  255, 0, 0, 255, 255, 255, 0, 0};
+std::string Good24() { return Bmp({}, {}, Pixels24); }
+
+// Palette of the run-length cases: colour 0 is a red that no garbage would happen to match.
+const std::vector<int> RedGreenBlue = {0, 0, 250, 0, 0, 250, 0, 0, 250, 0, 0, 0};
+std::string Rle8(int width, int height, const std::vector<int>& stream) {
+    return Bmp({.width = width, .height = height, .bitCount = 8, .compression = 1, .colours = 3}, RedGreenBlue, stream);
+}
+
+TEST_F(InTemporaryDirectory, ReadsA24BitBitmapExactlyBottomRowFirst) {
+    Write("im/good.bmp", Good24());
+    const QImage image = LoadBitmapFile("im/good.bmp");
+    ASSERT_EQ(image.size(), QSize(2, 2));
+    EXPECT_EQ(image.pixel(0, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(1, 1), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(255, 255, 255));
+}
+
+TEST_F(InTemporaryDirectory, ReadsAPaletteWithFewerColoursThanTheBitCountAllows) {
+    // 8 bits, 3 colours; rows of 2 indices padded to 4 bytes.
+    Write("im/pal.bmp", Bmp({.bitCount = 8, .colours = 3}, RedGreenBlue, {1, 2, 0, 0,  0, 1, 0, 0}));
+    const QImage image = LoadBitmapFile("im/pal.bmp");
+    ASSERT_EQ(image.size(), QSize(2, 2));
+    EXPECT_EQ(image.pixel(0, 1), qRgb(0, 250, 0));
+    EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 250));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(250, 0, 0));
+}
+
+TEST_F(InTemporaryDirectory, RunLengthPixelsThatTheFileSkipsTakeColourZero) {
+    struct Case {
+        const char* name;
+        int width;
+        std::vector<int> stream;
+        std::vector<QRgb> bottomRow, topRow;
+    };
+    const QRgb R = qRgb(250, 0, 0), G = qRgb(0, 250, 0), B = qRgb(0, 0, 250);
+    const std::vector<Case> cases = {
+        {"runs and a literal", 3, {2, 1, 1, 2, 0, 0, 0, 3, 2, 1, 2, 0, 0, 0, 0, 1}, {G, G, B}, {B, G, B}},
+        {"end of row early", 3, {1, 2, 0, 0, 2, 1, 0, 1}, {B, R, R}, {G, G, R}},
+        {"jump over pixels", 3, {1, 1, 0, 2, 1, 1, 1, 2, 0, 1}, {G, R, R}, {R, R, B}},
+        {"end of bitmap early", 3, {3, 2, 0, 1}, {B, B, B}, {R, R, R}},
+        {"all rows ended, no end code", 2, {2, 1, 0, 0, 2, 2, 0, 0}, {G, G}, {B, B}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("im/rle.bmp", Rle8(c.width, 2, c.stream));
+        const QImage image = LoadBitmapFile("im/rle.bmp");
+        ASSERT_EQ(image.size(), QSize(c.width, 2));
+        for (int x = 0; x < c.width; ++x) {
+            EXPECT_EQ(image.pixel(x, 1), c.bottomRow[x]) << "bottom row, x " << x;
+            EXPECT_EQ(image.pixel(x, 0), c.topRow[x]) << "top row, x " << x;
+        }
+    }
+}
+
+TEST_F(InTemporaryDirectory, ReadsFourBitRunLengthWithAnOddLiteralRun) {
+    // Literal run of 3 pixels takes 2 bytes, already a whole word: no padding byte follows.
+    const std::string file = Bmp({.width = 3, .height = 1, .bitCount = 4, .compression = 2, .colours = 3},
+                                 RedGreenBlue, {0, 3, 0x12, 0x00, 0, 0, 0, 1});
+    Write("im/rle4.bmp", file);
+    const QImage image = LoadBitmapFile("im/rle4.bmp");
+    ASSERT_EQ(image.size(), QSize(3, 1));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 250, 0));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 250));
+    EXPECT_EQ(image.pixel(2, 0), qRgb(250, 0, 0));
+}
+
+std::string Png() {
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data().toStdString();
+}
+
+TEST_F(InTemporaryDirectory, RefusesWhatIsNotACompleteWellFormedBitmap) {
+    const std::string good = Good24();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", ""},
+        {"garbage", "this is not a picture at all, just text"},
+        {"a PNG under a .bmp name", Png()},
+        {"signature only", "BM"},
+        {"headers cut off", good.substr(0, 30)},
+        {"last row cut off", good.substr(0, good.size() - 8)},
+        {"last byte missing", good.substr(0, good.size() - 1)},
+        {"unknown header size", Bmp({.headerSize = 41}, {}, Pixels24)},
+        {"two planes", Bmp({.planes = 2}, {}, Pixels24)},
+        {"bit count 7", Bmp({.bitCount = 7}, {}, Pixels24)},
+        {"zero width", Bmp({.width = 0}, {}, Pixels24)},
+        {"zero height", Bmp({.height = 0}, {}, Pixels24)},
+        {"pixel data offset past the end", Bmp({.offsetShift = 100}, {}, Pixels24)},
+        {"pixel data offset inside the header", Bmp({.offsetShift = -20}, {}, Pixels24)},
+        {"palette larger than 256", Bmp({.bitCount = 8, .colours = 257}, RedGreenBlue, {0, 0, 0, 0, 0, 0, 0, 0})},
+        {"JPEG compression", Bmp({.compression = 4}, {}, Pixels24)},
+        {"run-length with 24 bits", Bmp({.compression = 1}, {}, {2, 0, 0, 1})},
+        {"run-length stored top-down", Bmp({.height = -2, .bitCount = 8, .compression = 1, .colours = 3}, RedGreenBlue, {0, 1})},
+        {"run-length cut off", Rle8(2, 2, {2, 1, 0, 0, 2})},
+        {"run-length without end", Rle8(2, 2, {2, 1, 0, 0})},
+        {"run-length run past its row", Rle8(2, 2, {3, 1, 0, 1})},
+        {"run-length literal past its row", Rle8(2, 2, {0, 3, 1, 1, 1, 0, 0, 1})},
+        {"run-length literal cut off", Rle8(3, 2, {0, 3, 1, 1})},
+        {"run-length jump past the top", Rle8(2, 2, {0, 2, 0, 2, 0, 1})},
+        {"run-length jump past the row", Rle8(2, 2, {0, 2, 3, 0, 0, 1})},
+        {"run-length rows past the top", Rle8(2, 1, {2, 1, 0, 0, 2, 1, 0, 1})},
+        {"run-length, a side too long for any picture", Rle8(30000, 1, {0, 1})},
+        {"run-length, an area too large for any picture", Rle8(5000, 5000, {0, 1})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("im/bad.bmp", c.bytes);
+        EXPECT_EQ(Message("im/bad.bmp"), "Bitmap image is not valid");
+    }
+}
+
+std::string CannotOpen(const QString& relativePath, int error) {
+    return "Cannot open file \"" + QFileInfo(relativePath).absoluteFilePath().toStdString() + "\". " +
+           std::strerror(error);
+}
+
+TEST_F(InTemporaryDirectory, AMissingFileNamesItsFullPathAndTheSystemsReason) {
+    const std::string expected = CannotOpen("im/mimo.bmp", ENOENT);
+    EXPECT_EQ(Message("im/mimo.bmp"), expected);
+    // The full path is the working directory's, not the program's.
+    EXPECT_EQ(expected.find(QDir::currentPath().toStdString() + "/im/mimo.bmp"), std::string("Cannot open file \"").size());
+    EXPECT_EQ(Message("nothere/kor.bmp"), CannotOpen("nothere/kor.bmp", ENOENT));
+}
+
+TEST_F(InTemporaryDirectory, AFolderInPlaceOfTheFileCannotBeOpened) {
+    ASSERT_TRUE(QDir().mkdir("im/kor.bmp"));
+    EXPECT_EQ(Message("im/kor.bmp"), CannotOpen("im/kor.bmp", EISDIR));
+}
+
+TEST_F(InTemporaryDirectory, AFileWithoutReadPermissionCannotBeOpened) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    Write("im/priz.bmp", Good24());
+    ASSERT_EQ(::chmod("im/priz.bmp", 0), 0);
+    EXPECT_EQ(Message("im/priz.bmp"), CannotOpen("im/priz.bmp", EACCES));
+}
+
+TEST_F(InTemporaryDirectory, APipeInPlaceOfTheFileNeitherHangsNorLoads) {
+    ASSERT_EQ(::mkfifo("im/1end.bmp", 0600), 0);
+    EXPECT_EQ(Message("im/1end.bmp"), "Bitmap image is not valid");
+}
+
+}  // namespace

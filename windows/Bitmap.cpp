@@ -1,0 +1,93 @@
+#include "Bitmap.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include "BitmapHeader.h"
+#include "GameError.h"
+
+namespace {
+
+// Larger files are no pictures for a button; refusing them keeps a stray file from filling memory.
+constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+
+[[noreturn]] void ThrowNotValid() { throw tarvelin::GameError("Bitmap image is not valid"); }
+
+[[noreturn]] void ThrowCannotOpen(const QString& fullPath, int error) {
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    throw tarvelin::GameError(QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath, reason).toStdString());
+}
+
+// Closes the descriptor on every way out.
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+QByteArray ReadWholeFile(const QString& fullPath) {
+    // Non-blocking, so that a pipe in place of the picture cannot hang the program.
+    FileDescriptor file{::open(QFile::encodeName(fullPath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (file.fd < 0) ThrowCannotOpen(fullPath, errno);
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) ThrowCannotOpen(fullPath, errno);
+    if (S_ISDIR(info.st_mode)) ThrowCannotOpen(fullPath, EISDIR);
+    if (!S_ISREG(info.st_mode) || info.st_size > MaxFileSize) ThrowNotValid();
+
+    QByteArray bytes(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file.fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ThrowCannotOpen(fullPath, errno);
+        if (got == 0) break;  // the file shrank while it was read
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
+QImage Decode(const QByteArray& bytes, const BitmapLayout& layout) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    if (reader.size() != QSize(layout.width, layout.height)) ThrowNotValid();
+
+    // The reader decodes into an image of the right size and format that it is handed, and it
+    // writes no pixel that the file skips. Starting from all zeros makes those pixels colour 0.
+    QImage image(reader.size(), reader.imageFormat());
+    if (image.isNull()) ThrowNotValid();
+    if (layout.colours > 0) image.setColorCount(layout.colours);
+    image.fill(0);
+    const uchar* const prepared = image.constBits();
+    if (!reader.read(&image) || image.isNull()) ThrowNotValid();
+    // Should the reader ever allocate afresh, skipped pixels would hold whatever memory held.
+    if (layout.runLength && image.constBits() != prepared) ThrowNotValid();
+
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+}  // namespace
+
+QImage LoadBitmapFile(const QString& relativePath) {
+    const QString fullPath = QFileInfo(relativePath).absoluteFilePath();
+    const QByteArray bytes = ReadWholeFile(fullPath);
+    const std::optional<BitmapLayout> layout =
+        CheckBitmap(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+    if (!layout) ThrowNotValid();
+    return Decode(bytes, *layout);
+}

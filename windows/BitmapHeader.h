@@ -1,0 +1,18 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+// What a BMP file's headers promise, once they have been found complete and consistent.
+struct BitmapLayout {
+    int width = 0;
+    int height = 0;         // rows, whichever way they are stored
+    int colours = 0;        // palette entries, 0 for pictures without a palette
+    bool runLength = false; // RLE4 or RLE8 pixel data
+};
+
+// Checks a whole BMP file before it is decoded: the signature, a known header, sane sizes, the
+// palette and the pixel data inside the file, every row of uncompressed data present, and
+// run-length data that stays inside the picture and is not cut off. Returns nothing for any file
+// that fails, since a decoder shown such a file may leave pixels unwritten.
+std::optional<BitmapLayout> CheckBitmap(const std::uint8_t* data, std::size_t size);
