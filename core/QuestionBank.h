@@ -6,14 +6,17 @@
 
 namespace tarvelin {
 
+struct QuestionFileCalls;
+
 constexpr int ThemeCount = 5;
 constexpr int LevelCount = 5;
 
 // Receives theme t's title (t = 1..5) as soon as its line has been read.
 using TitleReceiver = std::function<void(int theme, const Text& title)>;
 
-// What the bytes read so far say about the file's encoding. The window layer shows the texts as
-// UTF-8 only when everything read is valid UTF-8 and holds at least one multi-byte sequence.
+// What the bytes read so far (lines 1..31 with their breaks) say about the file's encoding. The
+// window layer shows the texts as UTF-8 only when everything read is valid UTF-8 and holds at
+// least one multi-byte sequence.
 struct EncodingEvidence {
     bool validUtf8 = true;
     bool multiByte = false;
@@ -29,8 +32,12 @@ public:
     EncodingEvidence Encoding;
 
     // Reads the question file once. Raises GameError with the system's message on failure;
-    // whatever was read before the failure stays in place.
+    // whatever was read before the failure stays in place. Encoding is kept up to date line by
+    // line, so it already means something inside the receiver and after a failure; it is final
+    // once LoadQuestions has returned.
     void LoadQuestions(const TitleReceiver& receiver);
+    // The same, reading through the given system calls (tests make one of them fail).
+    void LoadQuestions(const TitleReceiver& receiver, const QuestionFileCalls& calls);
 };
 
 }  // namespace tarvelin

@@ -1,0 +1,75 @@
+#include "QuestionFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "GameError.h"
+
+namespace tarvelin {
+
+namespace {
+
+[[noreturn]] void Fail(int error) { throw GameError(QuestionFileMessage(error)); }
+
+bool QueFolderExists() {
+    struct stat info {};
+    return ::stat("que", &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+std::string QuestionFileMessage(int error) {
+    switch (error) {
+        case ENOENT: return "File not found";
+        case ENOTDIR: return "Invalid filename";
+        case EMFILE:
+        case ENFILE: return "Too many open files";
+        case EACCES:
+        case EPERM:
+        case EISDIR: return "File access denied";
+        default: return "I/O error " + std::to_string(error);
+    }
+}
+
+QuestionFile::~QuestionFile() {
+    // Only reached with the file still open while an error is leaving; that error is the one told.
+    if (fd_ >= 0) calls_.close(fd_);
+}
+
+void QuestionFile::Open() {
+    // Non-blocking only while opening, so that a named pipe with no writer cannot hang the game.
+    fd_ = ::open(Name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd_ < 0) {
+        const int error = errno;
+        // A missing folder and a missing file give the same errno; a missing folder is a bad path.
+        if (error == ENOENT && !QueFolderExists()) Fail(ENOTDIR);
+        Fail(error);
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) Fail(errno);
+    // A folder opens for reading too; it is no question file.
+    if (S_ISDIR(info.st_mode)) Fail(EISDIR);
+    if (S_ISREG(info.st_mode) && info.st_size >= 0) size_ = static_cast<std::uint64_t>(info.st_size);
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) Fail(errno);
+}
+
+std::size_t QuestionFile::Read(char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t got = calls_.read(fd_, buffer, size);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) Fail(errno);
+    }
+}
+
+void QuestionFile::Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    // Linux releases the descriptor even when close reports EINTR; nothing was lost then.
+    if (calls_.close(fd) != 0 && errno != EINTR) Fail(errno);
+}
+
+}  // namespace tarvelin
