@@ -1,17 +1,168 @@
 #include "MainWindow.h"
 
+#include <QFrame>
+#include <QPushButton>
+
 #include "Fonts.h"
+#include "Guard.h"
+#include "ImageButton.h"
+#include "Label.h"
+#include "MainLayout.h"
 #include "Program.h"
+#include "QuestionGlyphs.h"
 
 namespace {
-// A standard sizeable frame takes 8 pixels at each side and 31 for the caption bar.
-constexpr QSize OuterSize{1271, 732};
-constexpr QSize ClientSize{1255, 693};
+
+QRect ToRect(const MainLayout::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
+
+QColor ToColor(unsigned rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+void PaintBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QFrame* RaisedPanel(QWidget* parent, const QString& name, const MainLayout::Box& box, const QColor& colour) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(ToRect(box));
+    PaintBackground(panel, colour);
+    return panel;
+}
+
+QPushButton* ScoreButton(QWidget* parent, const QString& name, const MainLayout::Box& box) {
+    auto* button = new QPushButton(QStringLiteral("ОЧКИ"), parent);
+    button->setObjectName(name);
+    button->setGeometry(ToRect(box));
+    button->setFont(Fonts::Sans(MainLayout::WindowFont));
+    // Taken on click and handed on by Tab; Enter or Space then presses the button that has it.
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(true);
+    return button;
+}
+
+Label* ScoreLabel(QWidget* parent, const QString& name, const MainLayout::Box& box, unsigned colour) {
+    auto* label = new Label(parent, name, ToRect(box), Fonts::Sans(MainLayout::ScoreFont), true);
+    PaintBackground(label, ToColor(colour));
+    label->SetCaption(QStringLiteral(" 0 "));
+    return label;
+}
+
 }  // namespace
 
-TForma::TForma(Program& program) : Form(program.activation, QStringLiteral("Forma")), program_(program) {
+TForma::TForma(Program& program)
+    : Form(program.activation, QStringLiteral("Forma")),
+      board_(program.random),
+      requests_(program, *this, bank_),
+      rules_(board_, bank_, requests_, *this) {
     setWindowTitle(QStringLiteral("Тарвелин"));
-    resize(ClientSize);
-    CentreWhenFirstShown(OuterSize);
-    setFont(Fonts::Sans(11));
+    resize(MainLayout::ClientWidth, MainLayout::ClientHeight);
+    CentreWhenFirstShown({MainLayout::OuterWidth, MainLayout::OuterHeight});
+    setFont(Fonts::Sans(MainLayout::WindowFont));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+
+    // Created in this order, which is also the order in which they stack.
+    CreateThemes();
+    CreateBoard();
+    CreateScorePanel();
+
+    Timer1.OnTimer = [this] { Timer1Timer(); };
 }
+
+TForma::~TForma() = default;
+
+void TForma::CreateThemes() {
+    for (int theme = 1; theme <= tarvelin::ThemeCount; ++theme) {
+        Tema_[theme] = new Label(this, QStringLiteral("Tema%1").arg(theme), ToRect(MainLayout::ThemeTitle(theme)),
+                                 Fonts::Sans(MainLayout::TitleFont), true);
+        Tema_[theme]->SetCaption(QStringLiteral("Label"));
+    }
+    for (int theme = 1; theme <= tarvelin::ThemeCount; ++theme)
+        for (int level = 1; level <= tarvelin::LevelCount; ++level) {
+            auto* button = new ImageButton(this, QStringLiteral("spb%1%2").arg(theme).arg(level),
+                                           ToRect(MainLayout::QuestionButton(theme, level)));
+            button->SetPicture(QuestionGlyph(level));
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, theme, level] { Guarded([&] { rules_.PickQuestion(theme, level); }); });
+            spb_[theme][level] = button;
+        }
+}
+
+void TForma::CreateBoard() {
+    QFrame* panel = RaisedPanel(this, QStringLiteral("Panel"), MainLayout::Panel, ToColor(MainLayout::Silver));
+    panel->setFont(Fonts::Sans(MainLayout::WindowFont));
+    for (int number = 1; number <= tarvelin::BoardSize * tarvelin::BoardSize; ++number) {
+        const int row = (number - 1) / tarvelin::BoardSize + 1;
+        const int column = (number - 1) % tarvelin::BoardSize + 1;
+        auto* button = new ImageButton(panel, QStringLiteral("sb%1").arg(number, 2, 10, QLatin1Char('0')),
+                                       ToRect(MainLayout::CellButton(row, column)));
+        connect(button, &QAbstractButton::clicked, this,
+                [this, row, column] { Guarded([&] { rules_.Shoot(row, column); }); });
+        sb_[row][column] = button;
+    }
+    for (int index = 0; index < MainLayout::BoardLabelCount; ++index) {
+        const MainLayout::BoardLabel& design = MainLayout::BoardLabels[index];
+        auto* label = new Label(panel, QStringLiteral("Label%1").arg(index + 1), ToRect(design.box),
+                                Fonts::Sans(MainLayout::TitleFont), false);
+        // The substitute face is a little wider than the design's: centred, a glyph that does
+        // not quite fit its box loses the same sliver at both sides and stays over its cells.
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->SetCaption(QString::fromUtf8(design.caption));
+    }
+}
+
+void TForma::CreateScorePanel() {
+    QFrame* panel = RaisedPanel(this, QStringLiteral("Panel1"), MainLayout::Panel1, palette().color(QPalette::Button));
+    Red = ScoreLabel(panel, QStringLiteral("Red"), MainLayout::Red, MainLayout::ScoreRed);
+    Green = ScoreLabel(panel, QStringLiteral("Green"), MainLayout::Green, MainLayout::ScoreLime);
+    BitBtn1 = ScoreButton(panel, QStringLiteral("BitBtn1"), MainLayout::BitBtn1);
+    BitBtn2 = ScoreButton(panel, QStringLiteral("BitBtn2"), MainLayout::BitBtn2);
+    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
+    connect(BitBtn2, &QAbstractButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
+}
+
+void TForma::FormActivate() {
+    // The focus goes to the first control that takes it, the red team's score button; later
+    // activations keep whichever score button had it last. Set here, not left to the platform,
+    // which without a window manager never activates the window at all.
+    if (!focusWidget()) BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
+    // The guard is set before the work, so a failure below is never tried again.
+    if (Timer1.Tag() != 0) return;
+    Timer1.SetTag(1);
+    FillButtonTables();
+    LoadQuestions();
+    board_.PlaceFleet();
+}
+
+void TForma::FillButtonTables() {
+    for (int row = 1; row <= tarvelin::BoardSize; ++row)
+        for (int column = 1; column <= tarvelin::BoardSize; ++column) rules_.SeaButtons[row][column] = sb_[row][column];
+    for (int theme = 1; theme <= tarvelin::ThemeCount; ++theme)
+        for (int level = 1; level <= tarvelin::LevelCount; ++level)
+            rules_.QuestionButtons[theme][level] = spb_[theme][level];
+}
+
+void TForma::LoadQuestions() {
+    // The titles shown while the file was being read are decoded again by what the whole reading
+    // found, also when it failed part of the way.
+    try {
+        bank_.LoadQuestions(
+            [this](int theme, const tarvelin::Text& title) { titles_.Receive(theme, title, bank_.Encoding); });
+    } catch (...) {
+        titles_.Redecode(bank_.Encoding);
+        throw;
+    }
+    titles_.Redecode(bank_.Encoding);
+}
+
+void TForma::BitBtn1Click() { rules_.AwardRed(); }
+
+void TForma::BitBtn2Click() { rules_.AwardGreen(); }
+
+void TForma::Timer1Timer() { rules_.EndDelayTick(); }

@@ -1,20 +1,61 @@
 #pragma once
-#include "Form.h"
+#include <array>
 
+#include "Board.h"
+#include "Form.h"
+#include "MainRequests.h"
+#include "MainThemeTitles.h"
+#include "QuestionBank.h"
+#include "Rules.h"
+
+class ImageButton;
 class Label;
 class Program;
+class QPushButton;
 
-// The main window: the board, the themes with their question buttons, the score panel.
+// The main window: the board, the themes with their question buttons, the score panel. Its
+// clicks and ticks go to the rules, and it carries out their requests.
 class TForma : public Form {
     Q_OBJECT
 public:
     explicit TForma(Program& program);
+    ~TForma() override;
 
     // The score labels: their captions are the shown scores (" 0 ", " 12 "), read back by the
     // game-over window.
     Label* Red = nullptr;
     Label* Green = nullptr;
 
+    // The game behind the window, for tests and tools that need to know where the ships are.
+    const tarvelin::Board& board() const { return board_; }
+    const tarvelin::QuestionBank& bank() const { return bank_; }
+    tarvelin::Rules& rules() { return rules_; }
+
+protected:
+    // The first activation prepares the game; later ones do nothing.
+    void FormActivate() override;
+
 private:
-    Program& program_;
+    void CreateThemes();
+    void CreateBoard();
+    void CreateScorePanel();
+
+    void FillButtonTables();
+    void LoadQuestions();
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Timer1Timer();
+
+    tarvelin::Board board_;
+    tarvelin::QuestionBank bank_;
+    MainRequests requests_;
+    tarvelin::Rules rules_;
+
+    std::array<Label*, tarvelin::ThemeCount + 1> Tema_{};
+    std::array<std::array<ImageButton*, tarvelin::LevelCount + 1>, tarvelin::ThemeCount + 1> spb_{};
+    std::array<std::array<ImageButton*, tarvelin::BoardSize + 1>, tarvelin::BoardSize + 1> sb_{};
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    MainThemeTitles titles_{Tema_};
 };

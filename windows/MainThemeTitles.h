@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+#include <optional>
+
+#include "QuestionBank.h"
+#include "Text.h"
+
+class Label;
+
+// The theme labels Tema1..Tema5 as the title receiver of the question bank fills them. A title
+// comes before the rest of the file has been read, when its encoding is not yet known for sure,
+// so each title handed is kept as bytes and decoded again once the reading has ended.
+class MainThemeTitles {
+public:
+    using Labels = std::array<Label*, tarvelin::ThemeCount + 1>;
+    // The labels [1..5] may be created after this.
+    explicit MainThemeTitles(const Labels& labels) : labels_(labels) {}
+
+    // Shows theme t's title, decoded by what the file has shown of its encoding so far.
+    void Receive(int theme, const tarvelin::Text& title, const tarvelin::EncodingEvidence& soFar);
+    // Shows every title handed so far again, decoded by what the whole reading found.
+    void Redecode(const tarvelin::EncodingEvidence& encoding);
+
+private:
+    const Labels& labels_;
+    std::array<std::optional<tarvelin::Text>, tarvelin::ThemeCount + 1> handed_;
+};
