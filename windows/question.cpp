@@ -1,11 +1,127 @@
 #include "question.h"
 
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPushButton>
+
 #include "Fonts.h"
+#include "Guard.h"
+#include "Label.h"
 #include "Program.h"
+#include "QuestionCard.h"
+#include "QuestionCheckMark.h"
+#include "QuestionLayout.h"
+#include "Sound.h"
+
+namespace {
+
+namespace L = QuestionLayout;
+
+constexpr int CountdownSeconds = 30;
+
+QRect Place(const L::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
+
+QColor Colour(unsigned rgb) { return QColor::fromRgb(rgb); }
+
+// Black text on the white card.
+void PaintOnCard(QWidget& label) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, Colour(L::White));
+    palette.setColor(QPalette::WindowText, Colour(L::Black));
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+}
+
+}  // namespace
 
 TForm1::TForm1(Program& program) : Form(program.activation, QStringLiteral("Form1")), program_(program) {
     UseNoFrame();
-    setFixedSize(414, 478);
+    setFixedSize(L::ClientWidth, L::ClientHeight);
     CentreWhenFirstShown(size());
-    setFont(Fonts::Sans(11));
+    setFont(Fonts::Sans(L::WindowFont));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Colour(L::Maroon));
+    palette.setColor(QPalette::WindowText, Colour(L::Black));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    CreateControls();
+    ShapeTheWindow();
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+}
+
+// Created in stacking order from the bottom up: the card lies under the labels and the button.
+void TForm1::CreateControls() {
+    Shape = new QuestionCard(this, QStringLiteral("Shape"), Place(L::Shape), L::ShapeCorner);
+
+    question = new Label(this, QStringLiteral("question"), Place(L::question),
+                         Fonts::Comic(L::QuestionFont), false);
+    question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    question->setWordWrap(true);
+    PaintOnCard(*question);
+
+    const QString full = QString::number(CountdownSeconds);
+    tim1 = new Label(this, QStringLiteral("tim1"), QRect(L::tim1Left, L::CountdownTop, 0, 0),
+                     Fonts::Sans(L::CountdownFont), true);
+    tim2 = new Label(this, QStringLiteral("tim2"), QRect(L::tim2Left, L::CountdownTop, 0, 0),
+                     Fonts::Sans(L::CountdownFont), true);
+    for (Label* countdown : {tim1, tim2}) {
+        PaintOnCard(*countdown);
+        countdown->SetCaption(full);
+    }
+
+    BitBtn1 = new QPushButton(QString::fromUtf8("ГОТОВО"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(Place(L::BitBtn1));
+    BitBtn1->setIcon(CheckMarkIcon());
+    BitBtn1->setDefault(true);
+    BitBtn1->setFocusPolicy(Qt::StrongFocus);
+    BitBtn1->setFocus();  // takes effect whenever the window becomes active
+    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
+}
+
+// The maroon background is the colour key: only the card and what lies on it is seen. A window
+// shape does that on any desktop, with or without a compositor.
+void TForm1::ShapeTheWindow() { setMask(Shape->Area().translated(Shape->pos())); }
+
+void TForm1::FormActivate() {
+    Countdown = CountdownSeconds;
+    question->SetCaption(QuestionText);
+    FirstCountdown = true;
+    tim1->SetCaption(QString::number(CountdownSeconds));
+    tim2->SetCaption(QString::number(CountdownSeconds));
+    Timer1.SetEnabled(true);  // a timer already running keeps its phase
+}
+
+void TForm1::Timer1Timer() {
+    --Countdown;
+    if (FirstCountdown) {
+        tim1->SetCaption(QString::number(Countdown));
+        if (Countdown == 0) {
+            FirstCountdown = false;
+            program_.beeper.Beep();
+            Countdown = CountdownSeconds;
+        }
+    } else {
+        tim2->SetCaption(QString::number(Countdown));
+        if (Countdown == 0) {
+            program_.beeper.Beep();
+            Timer1.SetEnabled(false);
+        }
+    }
+}
+
+void TForm1::BitBtn1Click() {
+    Timer1.SetEnabled(false);
+    Close();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier && BitBtn1->isVisible() && BitBtn1->isEnabled()) {
+        BitBtn1->click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }

@@ -1,9 +1,14 @@
 #pragma once
 #include "Form.h"
 
+class Label;
 class Program;
+class QPushButton;
+class QuestionCard;
 
-// The question window: a white card with the question and two 30-second countdowns.
+// The question window: a white card with the question and two 30-second countdowns, the first at
+// the lower left, the second at the lower right, each ending with a beep. The done button closes
+// it.
 class TForm1 : public Form {
     Q_OBJECT
 public:
@@ -13,6 +18,27 @@ public:
     // this window (and before the prize banner comes up).
     QString QuestionText;
 
+protected:
+    // Every activation starts both countdowns over with the current QuestionText.
+    void FormActivate() override;
+    // Enter presses the done button wherever the key arrives in the window.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void CreateControls();
+    void ShapeTheWindow();
+
+    void Timer1Timer();
+    void BitBtn1Click();
+
     Program& program_;
+
+    QuestionCard* Shape = nullptr;
+    Label* question = nullptr;
+    Label* tim1 = nullptr;
+    Label* tim2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+    int Countdown = 0;            // seconds left in the countdown that runs
+    bool FirstCountdown = false;  // set during the first countdown (tim1), clear during the second
 };

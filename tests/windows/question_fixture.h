@@ -1,0 +1,88 @@
+// What the question window's tests share: the program's four windows on a game folder, the
+// window's controls by name, and a modal showing driven from inside its own event loop.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "CountingBeeper.h"
+#include "GameFolder.h"
+#include "MainWindow.h"
+#include "Program.h"
+#include "Random.h"
+#include "question.h"
+
+namespace question_test {
+
+struct QuestionWindow : ::testing::Test {
+    GameFolder folder;  // the main window reads its question file when it is shown
+    CountingBeeper beeper;
+    tarvelin::ClockRandom random{1};
+    Program program{beeper, random};
+    TForm1& form = *program.Form1;
+
+    QLabel* Label(const char* name) const {
+        auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
+        EXPECT_NE(label, nullptr) << name;
+        return label;
+    }
+    QAbstractButton* Done() const {
+        auto* button = form.findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+        EXPECT_NE(button, nullptr);
+        return button;
+    }
+    QString Text(const char* name) const {
+        QLabel* label = Label(name);
+        return label ? label->text() : QStringLiteral("<missing>");
+    }
+    QString Tim1() const { return Text("tim1"); }
+    QString Tim2() const { return Text("tim2"); }
+
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) form.Timer1.Fire();
+    }
+
+    // The platform reports that the user clicked into the window.
+    static void PlatformActivates(Form& window) {
+        QEvent event(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    // The host clicks into the main window and then back into the question window.
+    void ClickAwayAndBack() {
+        program.Forma->Show();
+        ASSERT_EQ(program.activation.Active(), program.Forma.get());
+        PlatformActivates(form);
+    }
+
+    // Shows the window modally and runs whileUp inside its modal loop. Returns whether whileUp
+    // ended the showing; if it did not, the window is closed after a short bound so that a fault
+    // fails the test instead of hanging it.
+    bool ShowModallyAndRun(std::function<void()> whileUp) {
+        auto closedByForce = std::make_shared<bool>(false);
+        auto ran = std::make_shared<bool>(false);
+        QTimer::singleShot(0, &form, [this, whileUp, closedByForce, ran] {
+            *ran = true;
+            EXPECT_TRUE(form.ShownModally());
+            whileUp();
+            if (!form.isVisible()) return;
+            QTimer::singleShot(2000, &form, [this, closedByForce] {
+                if (!form.ShownModally()) return;
+                *closedByForce = true;
+                form.Close();
+            });
+        });
+        form.ShowModal();
+        EXPECT_TRUE(*ran) << "the modal loop never ran";
+        EXPECT_FALSE(form.isVisible());
+        return *ran && !*closedByForce;
+    }
+};
+
+}  // namespace question_test
