@@ -17,7 +17,9 @@ QFont Make(const QString& face, int pixelHeight) {
 
 void Install() {
     QFont::insertSubstitutions(SansFace, QStringList() << "DejaVu Sans" << "Liberation Sans");
-    QFont::insertSubstitutions(ComicFace, QStringList() << "Comic Neue" << "DejaVu Sans");
+    // Comic Neue has no Cyrillic letters: a Russian question would mix two faces. Comfortaa is as
+    // friendly and has them.
+    QFont::insertSubstitutions(ComicFace, QStringList() << "Comfortaa" << "Comic Neue" << "DejaVu Sans");
 }
 
 QFont Sans(int pixelHeight) { return Make(SansFace, pixelHeight); }

@@ -1,6 +1,7 @@
 #include "ImageButton.h"
 
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -42,10 +43,10 @@ QSize ImageButton::sizeHint() const { return picture_.isNull() ? QSize(16, 16) :
 
 void ImageButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
-    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, this);
+    // A two-pixel raised bevel: the cells of the board overlap by one pixel, and the inner shadow
+    // must still show when the neighbour's light edge covers the outer one.
+    const QBrush face = palette().brush(QPalette::Button);
+    qDrawWinButton(&painter, rect(), palette(), isDown(), &face);
     if (shown_.isNull()) return;
     // Pressed, the picture moves with the face by one pixel, as on a real key.
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
