@@ -1,11 +1,66 @@
 #include "UgameEnd.h"
 
 #include "Fonts.h"
+#include "GameEndResult.h"
+#include "Label.h"
+#include "MainWindow.h"
 #include "Program.h"
 
-Tfgend::Tfgend(Program& program) : Form(program.activation, QStringLiteral("fgend")), program_(program) {
+namespace {
+const QString Heading = QStringLiteral("ИГРА ОКОНЧЕНА");
+}  // namespace
+
+Tfgend::Tfgend(Program& program)
+    : Form(program.activation, QStringLiteral("fgend")), program_(program), opacity_(*this, WindowOpacity::Opaque) {
     UseNoFrame();
     setFixedSize(497, 175);
     CentreWhenFirstShown(size());
     setFont(Fonts::Sans(11));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    Label1 = new Label(this, QStringLiteral("Label1"), QRect(8, 72, 481, 29), Fonts::Sans(25), false);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->SetCaption(Heading);
+
+    Timer1.OnTimer = [this] { Timer1Timer(); };
 }
+
+void Tfgend::FormActivate() {
+    EndTick = 0;
+    Label1->SetCaption(Heading);
+    const QString greenText = program_.Forma->Green->Caption();
+    const QString redText = program_.Forma->Red->Caption();
+    // A text that is no number stops the activation here: the timer is not switched on.
+    const std::uint32_t green = GameEndResult::ReadScore(greenText);
+    const std::uint32_t red = GameEndResult::ReadScore(redText);
+    GreenFinal = green;
+    RedFinal = red;
+    Timer1.SetEnabled(true);
+}
+
+void Tfgend::Timer1Timer() {
+    ++EndTick;
+    switch (EndTick) {
+    case 4:
+    case 10:
+        opacity_.FadeOut();
+        break;
+    case 5:
+        ShowResult();  // set while faded out: first seen at the fade-in
+        break;
+    case 7:
+        opacity_.FadeIn();
+        break;
+    case 12:
+        Timer1.SetEnabled(false);
+        Close();
+        break;
+    default:
+        break;
+    }
+}
+
+void Tfgend::ShowResult() { Label1->SetCaption(GameEndResult::ResultText(GreenFinal, RedFinal)); }

@@ -1,14 +1,37 @@
 #pragma once
-#include "Form.h"
+#include <cstdint>
 
+#include "Form.h"
+#include "Opacity.h"
+
+class Label;
 class Program;
 
-// The game-over window: "ИГРА ОКОНЧЕНА", then the winner or a draw, with fades.
+// The game-over window: "ИГРА ОКОНЧЕНА", a fade-out, the winner or a draw faded in, a last
+// fade-out, and twelve seconds after it came up it hides itself.
 class Tfgend : public Form {
     Q_OBJECT
 public:
     explicit Tfgend(Program& program);
 
+    Label* Label1 = nullptr;
+
+    // The sequence's state, one instance for the whole run: ticks since the last activation and
+    // both scores as read back then. Scores count on past 255, so they are kept 32 bits wide.
+    int EndTick = 0;
+    std::uint32_t GreenFinal = 0;
+    std::uint32_t RedFinal = 0;
+
+    // The window's opacity as the program keeps it, 0..255.
+    int Opacity() const { return opacity_.Value(); }
+
+protected:
+    void FormActivate() override;
+
 private:
+    void Timer1Timer();
+    void ShowResult();
+
     Program& program_;
+    WindowOpacity opacity_;
 };
