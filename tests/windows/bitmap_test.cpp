@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Bitmap.h"
+#include "GameFolder.h"
 #include "GameError.h"
 
 namespace {
@@ -24,12 +25,7 @@ namespace {
 // Runs a test inside a fresh, empty working directory.
 class InTemporaryDirectory : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-        ASSERT_TRUE(QDir().mkdir("im"));
-    }
-    void TearDown() override { QDir::setCurrent(previous_); }
+    void SetUp() override { ASSERT_TRUE(QDir().mkdir("im")); }
 
     static void Write(const QString& name, const std::string& bytes) {
         QFile file(name);
@@ -47,8 +43,7 @@ protected:
     }
 
 private:
-    QString previous_ = QDir::currentPath();
-    QTemporaryDir folder_;
+    GameFolder folder_{GameFolder::Start::Empty};
 };
 
 // Little-endian bytes of a BMP file under construction.

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "GameError.h"
+#include "GameFolder.h"
 #include "ImageButton.h"
 #include "QuestionGlyphs.h"
 
@@ -104,12 +105,9 @@ TEST_F(ButtonOnWindow, PressedThePictureSinksByOnePixel) {
 class ButtonInFolder : public ButtonOnWindow {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
         ASSERT_TRUE(QDir().mkdir("im"));
         button->SetPicture(QuestionGlyph(3));
     }
-    void TearDown() override { QDir::setCurrent(previous_); }
 
     std::string LoadFailure(const QString& path) {
         try {
@@ -121,8 +119,7 @@ protected:
     }
 
 private:
-    QString previous_ = QDir::currentPath();
-    QTemporaryDir folder_;
+    GameFolder folder_{GameFolder::Start::Empty};
 };
 
 TEST_F(ButtonInFolder, LoadingReplacesThePicture) {

@@ -117,34 +117,6 @@ inline bool SamePicture(const QImage& a, const QImage& b) {
     return !a.isNull() && !b.isNull() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
-// Every message box that comes up, recorded and dismissed with OK, so that an unexpected error
-// fails the test instead of hanging it.
-class BoxRecorder {
-public:
-    BoxRecorder() {
-        poll_.setInterval(5);
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            boxes_.push_back({true, box->windowTitle(), box->text(), box->icon(), box->button(QMessageBox::Ok) != nullptr,
-                              box->textFormat()});
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-            else box->reject();
-        });
-        poll_.start();
-    }
-    const std::vector<SeenBox>& Boxes() const { return boxes_; }
-    QStringList Texts() const {
-        QStringList texts;
-        for (const SeenBox& box : boxes_) texts << box.text;
-        return texts;
-    }
-
-private:
-    QTimer poll_;
-    std::vector<SeenBox> boxes_;
-};
-
 // Counts the placement's draws, to show whether the fleet was placed.
 class CountingRandom : public tarvelin::RandomSource {
 public:

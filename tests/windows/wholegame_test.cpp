@@ -46,20 +46,9 @@ protected:
     Program program{beeper, random};
     TForma& main = *program.Forma;
     TForm1& question = *program.Form1;
-    std::vector<QString> errors;
+    BoxRecorder boxes;  // any error box fails the game
 
-    void SetUp() override {
-        // Any error box fails the game: record it and press OK so that nothing hangs.
-        errorWatch.setInterval(5);
-        QObject::connect(&errorWatch, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                errors.push_back(box->text());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        errorWatch.start();
-        main.Show();
-    }
+    void SetUp() override { main.Show(); }
 
     template <class W = QWidget>
     W* In(QWidget& window, const char* name) {
@@ -100,9 +89,6 @@ protected:
         EXPECT_FALSE(question.isVisible());
         return shown;
     }
-
-private:
-    QTimer errorWatch;
 };
 
 TEST_P(WholeGame, PlaysFromTheFirstClickToTheHiddenGameOverWindow) {
@@ -188,7 +174,7 @@ TEST_P(WholeGame, PlaysFromTheFirstClickToTheHiddenGameOverWindow) {
     Click(main, QStringLiteral("BitBtn2"));
     for (int tick = 0; tick < 5; ++tick) main.Timer1.Fire();
     EXPECT_FALSE(end.isVisible());
-    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Texts().join("; ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, WholeGame,
