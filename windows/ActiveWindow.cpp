@@ -9,6 +9,7 @@ void ActiveWindow::Register(Form* form) { forms_.push_back(form); }
 
 void ActiveWindow::Unregister(Form* form) {
     std::erase(forms_, form);
+    std::erase(requested_, form);
     if (active_ == form) active_ = nullptr;
 }
 
@@ -18,7 +19,19 @@ void ActiveWindow::Activate(Form* form) {
     form->RunActivation();
 }
 
+void ActiveWindow::Request(Form* form) {
+    // A window the platform has active already gets no answer.
+    if (QApplication::activeWindow() == form) return;
+    if (std::find(requested_.begin(), requested_.end(), form) == requested_.end()) requested_.push_back(form);
+    form->activateWindow();
+}
+
 void ActiveWindow::PlatformActivated(Form* form) {
+    // The answer to our own request: already handled when the window was shown. Answers come
+    // late, after other windows may have been shown, so they must not count as the user's click.
+    if (std::erase(requested_, form) > 0) return;
+    // Anything else is the user's doing; requests still unanswered by then were refused.
+    requested_.clear();
     // While a modal window or an error box is up, the other windows cannot be activated by the
     // user; the platform's reshuffling of the focus then means nothing.
     QWidget* modal = QApplication::activeModalWidget();
@@ -32,7 +45,11 @@ void ActiveWindow::ReturnTo(Form* form) {
 }
 
 void ActiveWindow::Hidden(Form* form) {
-    if (active_ == form) active_ = Fallback();
+    std::erase(requested_, form);
+    if (active_ != form) return;
+    active_ = Fallback();
+    // Without a window manager nothing else would give that window the keyboard back.
+    if (active_) Request(active_);
 }
 
 Form* ActiveWindow::Fallback() const {

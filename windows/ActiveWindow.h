@@ -24,6 +24,9 @@ public:
 
     // The form becomes the active window; its FormActivate runs if another window had that role.
     void Activate(Form* form);
+    // The program asks the platform to activate the form. The platform answers later with an
+    // activation event of its own, which only echoes what the program did already.
+    void Request(Form* form);
     // The platform reports that it activated the form (the user clicked it, or came back to it).
     void PlatformActivated(Form* form);
     // The form becomes the active window again without its FormActivate (end of a modal showing).
@@ -36,5 +39,6 @@ private:
     Form* Fallback() const;
 
     std::vector<Form*> forms_;
+    std::vector<Form*> requested_;  // activations asked of the platform, not yet answered
     Form* active_ = nullptr;
 };

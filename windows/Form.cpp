@@ -30,7 +30,7 @@ void Form::Show() {
     PlaceBeforeFirstShowing();
     show();
     raise();
-    activateWindow();
+    activation_.Request(this);
     activation_.Activate(this);
 }
 
@@ -49,7 +49,7 @@ void Form::ShowModal() {
             form->hide();
             form->setWindowModality(Qt::NonModal);
             form->activation_.ReturnTo(before);
-            if (before && before->isVisible()) before->activateWindow();
+            if (before && before->isVisible()) form->activation_.Request(before);
         }
     } restore{this, before};
     Show();

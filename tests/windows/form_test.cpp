@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 #include <vector>
 
 #include "ActiveWindow.h"
 #include "Form.h"
+#include "UserActions.h"
 #include "GameError.h"
 
 namespace {
@@ -33,10 +35,6 @@ struct ThreeWindows : ::testing::Test {
     CountingForm second{activation, "second"};
     CountingForm third{activation, "third"};
 
-    void PlatformActivates(Form& form) {
-        QEvent event(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&form, &event);
-    }
 };
 
 TEST_F(ThreeWindows, TheFirstWindowCreatedIsTheMainWindowAndAllStartHidden) {
@@ -67,6 +65,19 @@ TEST_F(ThreeWindows, PlatformActivationRunsFormActivateOnlyForAChangeOfWindow) {
     EXPECT_EQ(main.activations, 2);
     PlatformActivates(second);
     EXPECT_EQ(second.activations, 2);
+}
+
+TEST_F(ThreeWindows, ThePlatformsLateAnswersToTheProgramsOwnShowingRunNothing) {
+    // Shown one after the other before the platform answers: its answers arrive afterwards, in
+    // order, and must not count as the user clicking the main window and then the second one.
+    main.Show();
+    second.Show();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &second, 2000);
+    EXPECT_EQ(main.activations, 1);
+    EXPECT_EQ(second.activations, 1);
+    EXPECT_EQ(activation.Active(), &second);
+    PlatformActivates(main);  // now the user does click it
+    EXPECT_EQ(main.activations, 2);
 }
 
 TEST_F(ThreeWindows, PlatformActivationOfAHiddenWindowIsIgnored) {
@@ -132,6 +143,15 @@ TEST_F(ThreeWindows, ClosingASecondaryWindowHidesItAndKeepsItsState) {
     second.Show();
     EXPECT_EQ(second.Tag(), 7);
     EXPECT_EQ(second.activations, 2);
+}
+
+TEST_F(ThreeWindows, HidingTheActiveWindowGivesThePlatformFocusBackToTheMainWindow) {
+    main.Show();
+    second.Show();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &second, 2000);
+    second.Close();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &main, 2000);
+    EXPECT_EQ(main.activations, 1);
 }
 
 TEST_F(ThreeWindows, HidingAWindowShownOverAModalOneHandsTheActivationToTheModalOne) {

@@ -15,6 +15,7 @@
 #include "GameFolder.h"
 #include "MainWindow.h"
 #include "Program.h"
+#include "UserActions.h"
 #include "Random.h"
 #include "question.h"
 
@@ -48,11 +49,6 @@ struct QuestionWindow : ::testing::Test {
         for (int i = 0; i < count; ++i) form.Timer1.Fire();
     }
 
-    // The platform reports that the user clicked into the window.
-    static void PlatformActivates(Form& window) {
-        QEvent event(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&window, &event);
-    }
 
     // The host clicks into the main window and then back into the question window.
     void ClickAwayAndBack() {

@@ -15,6 +15,7 @@
 #include "Label.h"
 #include "MainWindow.h"
 #include "Program.h"
+#include "UserActions.h"
 #include "Random.h"
 #include "UgameEnd.h"
 #include "Ura.h"
@@ -39,11 +40,6 @@ protected:
         Forma.Red->SetCaption(red);
     }
 
-    // The platform reports the window activated, as when the user clicks into it.
-    static void PlatformActivates(Form& form) {
-        QEvent event(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&form, &event);
-    }
 
     // Clicks a control of the main window by its name.
     void ClickOnMainWindow(const QString& name) {
