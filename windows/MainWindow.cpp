@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPushButton>
 
+#include "Colours.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "ImageButton.h"
@@ -17,20 +18,13 @@ QRect ToRect(const MainLayout::Box& box) { return QRect(box.left, box.top, box.w
 
 QColor ToColor(unsigned rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
-void PaintBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 QFrame* RaisedPanel(QWidget* parent, const QString& name, const MainLayout::Box& box, const QColor& colour) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     panel->setGeometry(ToRect(box));
-    PaintBackground(panel, colour);
+    PaintColours(*panel, colour);
     return panel;
 }
 
@@ -47,7 +41,7 @@ QPushButton* ScoreButton(QWidget* parent, const QString& name, const MainLayout:
 
 Label* ScoreLabel(QWidget* parent, const QString& name, const MainLayout::Box& box, unsigned colour) {
     auto* label = new Label(parent, name, ToRect(box), Fonts::Sans(MainLayout::ScoreFont), true);
-    PaintBackground(label, ToColor(colour));
+    PaintColours(*label, ToColor(colour));
     label->SetCaption(QStringLiteral(" 0 "));
     return label;
 }
@@ -63,9 +57,7 @@ TForma::TForma(Program& program)
     resize(MainLayout::ClientWidth, MainLayout::ClientHeight);
     CentreWhenFirstShown({MainLayout::OuterWidth, MainLayout::OuterHeight});
     setFont(Fonts::Sans(MainLayout::WindowFont));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
+    PaintColours(*this, ButtonFace(*this));
 
     // Created in this order, which is also the order in which they stack.
     CreateThemes();
@@ -118,7 +110,7 @@ void TForma::CreateBoard() {
 }
 
 void TForma::CreateScorePanel() {
-    QFrame* panel = RaisedPanel(this, QStringLiteral("Panel1"), MainLayout::Panel1, palette().color(QPalette::Button));
+    QFrame* panel = RaisedPanel(this, QStringLiteral("Panel1"), MainLayout::Panel1, ButtonFace(*this));
     Red = ScoreLabel(panel, QStringLiteral("Red"), MainLayout::Red, MainLayout::ScoreRed);
     Green = ScoreLabel(panel, QStringLiteral("Green"), MainLayout::Green, MainLayout::ScoreLime);
     BitBtn1 = ScoreButton(panel, QStringLiteral("BitBtn1"), MainLayout::BitBtn1);

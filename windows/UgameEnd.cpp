@@ -1,5 +1,6 @@
 #include "UgameEnd.h"
 
+#include "Colours.h"
 #include "Fonts.h"
 #include "GameEndResult.h"
 #include "Label.h"
@@ -16,10 +17,7 @@ Tfgend::Tfgend(Program& program)
     setFixedSize(497, 175);
     CentreWhenFirstShown(size());
     setFont(Fonts::Sans(11));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
-    setAutoFillBackground(true);
+    PaintColours(*this, ButtonFace(*this));
 
     Label1 = new Label(this, QStringLiteral("Label1"), QRect(8, 72, 481, 29), Fonts::Sans(25), false);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

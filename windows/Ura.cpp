@@ -1,5 +1,6 @@
 #include "Ura.h"
 
+#include "Colours.h"
 #include "Fonts.h"
 #include "Label.h"
 #include "Program.h"
@@ -10,11 +11,7 @@ TForm2::TForm2(Program& program) : Form(program.activation, QStringLiteral("Form
     setFixedSize(616, 115);
     PlaceAt({330, 280});
     setFont(Fonts::Sans(11));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(255, 0, 255));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    PaintColours(*this, QColor(255, 0, 255), Qt::black);
 
     Label1 = new Label(this, QStringLiteral("Label1"), QRect(96, 40, 419, 37), Fonts::Sans(33), true);
     Label1->SetCaption(QStringLiteral("УРА! ПРИЗОВОЙ ВОПРОС!"));

@@ -1,9 +1,9 @@
 #include "question.h"
 
 #include <QKeyEvent>
-#include <QPalette>
 #include <QPushButton>
 
+#include "Colours.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "Label.h"
@@ -24,13 +24,7 @@ QRect Place(const L::Box& box) { return QRect(box.left, box.top, box.width, box.
 QColor Colour(unsigned rgb) { return QColor::fromRgb(rgb); }
 
 // Black text on the white card.
-void PaintOnCard(QWidget& label) {
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, Colour(L::White));
-    palette.setColor(QPalette::WindowText, Colour(L::Black));
-    label.setPalette(palette);
-    label.setAutoFillBackground(true);
-}
+void PaintOnCard(QWidget& label) { PaintColours(label, Colour(L::White), Colour(L::Black)); }
 
 }  // namespace
 
@@ -39,11 +33,7 @@ TForm1::TForm1(Program& program) : Form(program.activation, QStringLiteral("Form
     setFixedSize(L::ClientWidth, L::ClientHeight);
     CentreWhenFirstShown(size());
     setFont(Fonts::Sans(L::WindowFont));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colour(L::Maroon));
-    palette.setColor(QPalette::WindowText, Colour(L::Black));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    PaintColours(*this, Colour(L::Maroon), Colour(L::Black));
 
     CreateControls();
     ShapeTheWindow();
