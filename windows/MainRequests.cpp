@@ -5,7 +5,7 @@
 #include "Label.h"
 #include "MainWindow.h"
 #include "Program.h"
-#include "TextCodec.h"
+#include "BankText.h"
 #include "UgameEnd.h"
 #include "Ura.h"
 #include "question.h"

@@ -1,7 +1,7 @@
 #include "MainThemeTitles.h"
 
 #include "Label.h"
-#include "TextCodec.h"
+#include "BankText.h"
 
 void MainThemeTitles::Receive(int theme, const tarvelin::Text& title, const tarvelin::EncodingEvidence& soFar) {
     handed_[theme] = title;

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "Form.h"
-#include "Opacity.h"
+#include "WindowOpacity.h"
 
 class Label;
 class Program;

@@ -2,7 +2,7 @@
 
 #include "Program.h"
 #include "Random.h"
-#include "Sound.h"
+#include "Beeper.h"
 #include "Startup.h"
 
 int main(int argc, char** argv) {

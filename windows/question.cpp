@@ -8,10 +8,10 @@
 #include "Guard.h"
 #include "Label.h"
 #include "Program.h"
-#include "QuestionCard.h"
-#include "QuestionCheckMark.h"
+#include "RoundRectShape.h"
+#include "CheckMarkIcon.h"
 #include "QuestionLayout.h"
-#include "Sound.h"
+#include "Beeper.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TForm1::TForm1(Program& program) : Form(program.activation, QStringLiteral("Form
 
 // Created in stacking order from the bottom up: the card lies under the labels and the button.
 void TForm1::CreateControls() {
-    Shape = new QuestionCard(this, QStringLiteral("Shape"), Place(L::Shape), L::ShapeCorner);
+    Shape = new RoundRectShape(this, QStringLiteral("Shape"), Place(L::Shape), L::ShapeCorner);
 
     question = new Label(this, QStringLiteral("question"), Place(L::question),
                          Fonts::Comic(L::QuestionFont), false);

@@ -4,7 +4,7 @@
 class Label;
 class Program;
 class QPushButton;
-class QuestionCard;
+class RoundRectShape;
 
 // The question window: a white card with the question and two 30-second countdowns, the first at
 // the lower left, the second at the lower right, each ending with a beep. The done button closes
@@ -33,7 +33,7 @@ private:
 
     Program& program_;
 
-    QuestionCard* Shape = nullptr;
+    RoundRectShape* Shape = nullptr;
     Label* question = nullptr;
     Label* tim1 = nullptr;
     Label* tim2 = nullptr;

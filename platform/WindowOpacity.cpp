@@ -1,4 +1,4 @@
-#include "Opacity.h"
+#include "WindowOpacity.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "QuestionCheckMark.h"
+#include "CheckMarkIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "TextCodec.h"
+#include "BankText.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>

@@ -8,7 +8,7 @@
 #include "Fonts.h"
 #include "GameFolder.h"
 #include "QuestionBank.h"
-#include "TextCodec.h"
+#include "BankText.h"
 
 namespace {
 

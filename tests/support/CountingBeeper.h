@@ -1,5 +1,5 @@
 #pragma once
-#include "Sound.h"
+#include "Beeper.h"
 
 // Counts beeps in place of sounding them.
 struct CountingBeeper : Beeper {

@@ -1,11 +1,11 @@
-#include "QuestionCard.h"
+#include "RoundRectShape.h"
 
 #include <QBitmap>
 #include <QPainter>
 
 namespace {
 
-// Painted without antialiasing, so that every pixel is either the card's or not, and the
+// Painted without antialiasing, so that every pixel is either the shape's or not, and the
 // window's shape can follow the painted edge exactly.
 void Trace(QPainter& painter, QSize size, int cornerSize) {
     const qreal radius = cornerSize / 2.0;
@@ -15,14 +15,14 @@ void Trace(QPainter& painter, QSize size, int cornerSize) {
 
 }  // namespace
 
-QuestionCard::QuestionCard(QWidget* parent, const QString& objectName, const QRect& geometry,
+RoundRectShape::RoundRectShape(QWidget* parent, const QString& objectName, const QRect& geometry,
                            int cornerSize)
     : QWidget(parent), cornerSize_(cornerSize) {
     setObjectName(objectName);
     setGeometry(geometry);
 }
 
-QRegion QuestionCard::Area() const {
+QRegion RoundRectShape::Area() const {
     QBitmap bits(size());
     bits.fill(Qt::color0);
     QPainter painter(&bits);
@@ -33,7 +33,7 @@ QRegion QuestionCard::Area() const {
     return QRegion(bits);
 }
 
-void QuestionCard::paintEvent(QPaintEvent*) {
+void RoundRectShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Sound.h"
+#include "Beeper.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Sound.h"
+#include "Beeper.h"
 
 #include <QApplication>
 #include <QAudioDevice>
