@@ -31,7 +31,7 @@ bool OnOutline(int x, int y) {
 // 17 pixels high, so take the smallest size whose digits reach that. One size for all levels.
 QFont DigitFont() {
     const QString digits = QStringLiteral("12345");
-    QFont font = Fonts::Sans(DigitHeight);
+    QFont font = tarvelin::Fonts::Sans(DigitHeight);
     font.setBold(true);
     for (int pixels = DigitHeight; pixels < 2 * DigitHeight; ++pixels) {
         font.setPixelSize(pixels);

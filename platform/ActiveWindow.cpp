@@ -5,6 +5,8 @@
 
 #include "Form.h"
 
+namespace tarvelin {
+
 void ActiveWindow::Register(Form* form) { forms_.push_back(form); }
 
 void ActiveWindow::Unregister(Form* form) {
@@ -58,3 +60,5 @@ Form* ActiveWindow::Fallback() const {
     Form* main = Main();
     return (main && main->isVisible()) ? main : nullptr;
 }
+
+}  // namespace tarvelin

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+namespace tarvelin {
+
 class Form;
 
 // Which of the program's windows is its active one. A window's FormActivate runs only when it
@@ -42,3 +44,5 @@ private:
     std::vector<Form*> requested_;  // activations asked of the platform, not yet answered
     Form* active_ = nullptr;
 };
+
+}  // namespace tarvelin

@@ -3,7 +3,9 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 
-QString BankText(const tarvelin::Text& bytes, const tarvelin::EncodingEvidence& encoding) {
+namespace tarvelin {
+
+QString BankText(const Text& bytes, const EncodingEvidence& encoding) {
     const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
     if (encoding.LooksUtf8()) {
         // A fresh decoder skips a byte-order mark at the start of its text.
@@ -15,3 +17,5 @@ QString BankText(const tarvelin::Text& bytes, const tarvelin::EncodingEvidence& 
     if (windows1251.isValid()) return windows1251(view);
     return QString::fromLocal8Bit(view);
 }
+
+}  // namespace tarvelin

@@ -6,13 +6,15 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+// The resources live in a static library: nothing pulls them into the program unless this
+// registration refers to them. Qt's macro must stand outside any namespace.
+static void RegisterAssets() { Q_INIT_RESOURCE(assets); }
+
+namespace tarvelin {
+
 namespace {
 const QUrl BeepSound(QStringLiteral("qrc:/beep.wav"));
 }
-
-// The resources live in a static library: nothing pulls them into the program unless this
-// registration refers to them.
-static void RegisterAssets() { Q_INIT_RESOURCE(assets); }
 
 Beeper::~Beeper() = default;
 
@@ -54,3 +56,5 @@ void SystemBeeper::StatusChanged() {
     if (awaiting_) bell_();
     awaiting_ = false;
 }
+
+}  // namespace tarvelin

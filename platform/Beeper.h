@@ -4,6 +4,8 @@
 
 class QSoundEffect;
 
+namespace tarvelin {
+
 // Marks the end of a countdown, behind an interface that tests can count.
 class Beeper {
 public:
@@ -31,3 +33,5 @@ private:
     bool failed_ = false;   // the sound system refused: ring the bell from now on
     bool awaiting_ = false; // a beep was asked for and has not started playing yet
 };
+
+}  // namespace tarvelin

@@ -17,16 +17,18 @@
 #include "BitmapHeader.h"
 #include "GameError.h"
 
+namespace tarvelin {
+
 namespace {
 
 // Larger files are no pictures for a button; refusing them keeps a stray file from filling memory.
 constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
-[[noreturn]] void ThrowNotValid() { throw tarvelin::GameError("Bitmap image is not valid"); }
+[[noreturn]] void ThrowNotValid() { throw GameError("Bitmap image is not valid"); }
 
 [[noreturn]] void ThrowCannotOpen(const QString& fullPath, int error) {
     const QString reason = QString::fromLocal8Bit(std::strerror(error));
-    throw tarvelin::GameError(QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath, reason).toStdString());
+    throw GameError(QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath, reason).toStdString());
 }
 
 // Closes the descriptor on every way out.
@@ -91,3 +93,5 @@ QImage LoadBitmapFile(const QString& relativePath) {
     if (!layout) ThrowNotValid();
     return Decode(bytes, *layout);
 }
+
+}  // namespace tarvelin

@@ -1,5 +1,7 @@
 #include "BitmapHeader.h"
 
+namespace tarvelin {
+
 namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
@@ -143,3 +145,5 @@ std::optional<BitmapLayout> CheckBitmap(const std::uint8_t* data, std::size_t si
     return BitmapLayout{static_cast<int>(h.width), static_cast<int>(h.height < 0 ? -h.height : h.height),
                         static_cast<int>(colours), runLength};
 }
+
+}  // namespace tarvelin

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace tarvelin {
+
 // What a BMP file's headers promise, once they have been found complete and consistent.
 struct BitmapLayout {
     int width = 0;
@@ -16,3 +18,5 @@ struct BitmapLayout {
 // run-length data that stays inside the picture and is not cut off. Returns nothing for any file
 // that fails, since a decoder shown such a file may leave pixels unwritten.
 std::optional<BitmapLayout> CheckBitmap(const std::uint8_t* data, std::size_t size);
+
+}  // namespace tarvelin

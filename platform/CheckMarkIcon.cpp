@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+namespace tarvelin {
+
 namespace {
 
 QPixmap CheckMark(int side) {
@@ -28,3 +30,5 @@ QIcon CheckMarkIcon() {
     for (int side : {16, 32}) icon.addPixmap(CheckMark(side));
     return icon;
 }
+
+}  // namespace tarvelin

@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace tarvelin {
+
 void PaintColours(QWidget& widget, const QColor& background, const QColor& text) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, background);
@@ -12,3 +14,5 @@ void PaintColours(QWidget& widget, const QColor& background, const QColor& text)
 }
 
 QColor ButtonFace(const QWidget& widget) { return widget.palette().color(QPalette::Button); }
+
+}  // namespace tarvelin

@@ -7,6 +7,8 @@
 #include "Guard.h"
 #include "GameError.h"
 
+namespace tarvelin {
+
 namespace ErrorReport {
 
 QString WithFullStop(const QString& message) {
@@ -49,3 +51,5 @@ void ReportCurrentException() noexcept {
         // The report itself failed (out of memory): nothing more can be shown, the loop goes on.
     }
 }
+
+}  // namespace tarvelin

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+namespace tarvelin {
+
 // The program's error report: a message box modal to the whole program with an OK button and
 // the error icon, the message as text and the program title as caption.
 namespace ErrorReport {
@@ -20,3 +22,5 @@ void Show(const QString& caption, const QString& message);
 void ShowHandlerError(const QString& message);
 
 }  // namespace ErrorReport
+
+}  // namespace tarvelin

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace tarvelin {
+
 namespace Fonts {
 
 namespace {
@@ -26,3 +28,5 @@ QFont Sans(int pixelHeight) { return Make(SansFace, pixelHeight); }
 QFont Comic(int pixelHeight) { return Make(ComicFace, pixelHeight); }
 
 }  // namespace Fonts
+
+}  // namespace tarvelin

@@ -11,6 +11,8 @@
 #include "GameError.h"
 #include "Guard.h"
 
+namespace tarvelin {
+
 Form::Form(ActiveWindow& activation, const QString& objectName)
     : QWidget(nullptr, Qt::Window), Timer1(this), activation_(activation) {
     setObjectName(objectName);
@@ -35,7 +37,7 @@ void Form::Show() {
 }
 
 void Form::ShowModal() {
-    if (isVisible()) throw tarvelin::GameError("Cannot make a visible window modal");
+    if (isVisible()) throw GameError("Cannot make a visible window modal");
     Form* before = activation_.Active();
     QEventLoop loop;
     setWindowModality(Qt::ApplicationModal);
@@ -107,3 +109,5 @@ void Form::hideEvent(QHideEvent* event) {
     if (modalLoop_) modalLoop_->quit();
     activation_.Hidden(this);
 }
+
+}  // namespace tarvelin

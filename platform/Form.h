@@ -6,12 +6,15 @@
 #include "Tagged.h"
 #include "Timer.h"
 
-class ActiveWindow;
 class QEventLoop;
+
+namespace tarvelin {
+
+class ActiveWindow;
 
 // The base of the program's four windows: a top-level window with its tag and its one timer,
 // shown, shown modally and closed by the program's rules.
-class Form : public QWidget, public tarvelin::Tagged {
+class Form : public QWidget, public Tagged {
     Q_OBJECT
 public:
     Form(ActiveWindow& activation, const QString& objectName);
@@ -53,3 +56,5 @@ private:
     bool everShown_ = false;
     QSize centreOuterSize_;
 };
+
+}  // namespace tarvelin

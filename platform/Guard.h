@@ -1,6 +1,8 @@
 #pragma once
 #include <utility>
 
+namespace tarvelin {
+
 // Every entry into our code from Qt (a click, a tick, an activation, an event) passes through
 // Guarded: an error raised inside stops the handler there, is shown by the error report, and the
 // event loop goes on. No exception ever unwinds through Qt's frames.
@@ -14,3 +16,5 @@ void Guarded(Handler&& handler) noexcept {
         ReportCurrentException();
     }
 }
+
+}  // namespace tarvelin

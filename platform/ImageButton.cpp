@@ -7,6 +7,8 @@
 
 #include "Bitmap.h"
 
+namespace tarvelin {
+
 namespace {
 
 // The colour of the bottom-left pixel becomes transparent everywhere in the picture.
@@ -53,3 +55,5 @@ void ImageButton::paintEvent(QPaintEvent*) {
     const QPoint topLeft((width() - shown_.width()) / 2, (height() - shown_.height()) / 2);
     painter.drawPixmap(topLeft + shift, shown_);
 }
+
+}  // namespace tarvelin

@@ -1,5 +1,7 @@
 #include "Label.h"
 
+namespace tarvelin {
+
 Label::Label(QWidget* parent, const QString& objectName, const QRect& geometry, const QFont& font,
              bool autoSize)
     : QLabel(parent), autoSize_(autoSize) {
@@ -14,3 +16,5 @@ void Label::SetCaption(const QString& text) {
     setText(text);
     if (autoSize_) resize(sizeHint());
 }
+
+}  // namespace tarvelin

@@ -1,6 +1,8 @@
 #pragma once
 #include <QLabel>
 
+namespace tarvelin {
+
 // A label of the layouts. Text always shows as plain text, never as rich text: much of it comes
 // from the question file. An auto-sizing label fits its text and grows to the right, keeping its
 // left edge.
@@ -15,3 +17,5 @@ public:
 private:
     bool autoSize_;
 };
+
+}  // namespace tarvelin

@@ -3,6 +3,8 @@
 #include <QBitmap>
 #include <QPainter>
 
+namespace tarvelin {
+
 namespace {
 
 // Painted without antialiasing, so that every pixel is either the shape's or not, and the
@@ -39,3 +41,5 @@ void RoundRectShape::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::white);
     Trace(painter, size(), cornerSize_);
 }
+
+}  // namespace tarvelin

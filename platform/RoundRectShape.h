@@ -2,6 +2,8 @@
 #include <QRegion>
 #include <QWidget>
 
+namespace tarvelin {
+
 // A shape control: a white rectangle with elliptic corners and a one-pixel black outline,
 // filling the widget.
 class RoundRectShape : public QWidget {
@@ -18,3 +20,5 @@ protected:
 private:
     int cornerSize_;
 };
+
+}  // namespace tarvelin

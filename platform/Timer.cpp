@@ -3,6 +3,8 @@
 #include "GameError.h"
 #include "Guard.h"
 
+namespace tarvelin {
+
 Timer::Timer(QObject* parent) : QObject(parent) {
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -16,7 +18,7 @@ void Timer::SetEnabled(bool on) {
     }
     if (timer_.isActive()) return;
     timer_.start();
-    if (!timer_.isActive()) throw tarvelin::GameError("Not enough timers available");
+    if (!timer_.isActive()) throw GameError("Not enough timers available");
 }
 
 void Timer::Fire() {
@@ -24,3 +26,5 @@ void Timer::Fire() {
         if (OnTimer) OnTimer();
     });
 }
+
+}  // namespace tarvelin

@@ -5,9 +5,11 @@
 
 #include "Tagged.h"
 
+namespace tarvelin {
+
 // A window's one-second timer. Switching on a timer that is already on changes nothing (its
 // period is not restarted); a tick runs OnTimer through the handler guard.
-class Timer : public QObject, public tarvelin::Tagged {
+class Timer : public QObject, public Tagged {
     Q_OBJECT
 public:
     explicit Timer(QObject* parent = nullptr);
@@ -26,3 +28,5 @@ public:
 private:
     QTimer timer_;
 };
+
+}  // namespace tarvelin

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace tarvelin {
+
 WindowOpacity::WindowOpacity(QWidget& window, int value) : window_(window), value_(std::clamp(value, 0, Opaque)) {
     Apply();
 }
@@ -18,3 +20,5 @@ void WindowOpacity::FadeIn() {
 }
 
 void WindowOpacity::Apply() { window_.setWindowOpacity(value_ / double(Opaque)); }
+
+}  // namespace tarvelin

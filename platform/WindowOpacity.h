@@ -2,6 +2,8 @@
 
 class QWidget;
 
+namespace tarvelin {
+
 // A window's whole-window opacity, 0 (nothing of it is seen) to 255 (opaque). The value kept here
 // is the truth the program works with; the window only shows it where a compositor draws window
 // opacity, so a desktop without one still sees the window until it is hidden.
@@ -28,3 +30,5 @@ private:
     QWidget& window_;
     int value_;
 };
+
+}  // namespace tarvelin

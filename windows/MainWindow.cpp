@@ -12,6 +12,8 @@
 #include "Program.h"
 #include "QuestionGlyphs.h"
 
+namespace tarvelin {
+
 namespace {
 
 QRect ToRect(const MainLayout::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
@@ -70,13 +72,13 @@ TForma::TForma(Program& program)
 TForma::~TForma() = default;
 
 void TForma::CreateThemes() {
-    for (int theme = 1; theme <= tarvelin::ThemeCount; ++theme) {
+    for (int theme = 1; theme <= ThemeCount; ++theme) {
         Tema_[theme] = new Label(this, QStringLiteral("Tema%1").arg(theme), ToRect(MainLayout::ThemeTitle(theme)),
                                  Fonts::Sans(MainLayout::TitleFont), true);
         Tema_[theme]->SetCaption(QStringLiteral("Label"));
     }
-    for (int theme = 1; theme <= tarvelin::ThemeCount; ++theme)
-        for (int level = 1; level <= tarvelin::LevelCount; ++level) {
+    for (int theme = 1; theme <= ThemeCount; ++theme)
+        for (int level = 1; level <= LevelCount; ++level) {
             auto* button = new ImageButton(this, QStringLiteral("spb%1%2").arg(theme).arg(level),
                                            ToRect(MainLayout::QuestionButton(theme, level)));
             button->SetPicture(QuestionGlyph(level));
@@ -89,9 +91,9 @@ void TForma::CreateThemes() {
 void TForma::CreateBoard() {
     QFrame* panel = RaisedPanel(this, QStringLiteral("Panel"), MainLayout::Panel, ToColor(MainLayout::Silver));
     panel->setFont(Fonts::Sans(MainLayout::WindowFont));
-    for (int number = 1; number <= tarvelin::BoardSize * tarvelin::BoardSize; ++number) {
-        const int row = (number - 1) / tarvelin::BoardSize + 1;
-        const int column = (number - 1) % tarvelin::BoardSize + 1;
+    for (int number = 1; number <= BoardSize * BoardSize; ++number) {
+        const int row = (number - 1) / BoardSize + 1;
+        const int column = (number - 1) % BoardSize + 1;
         auto* button = new ImageButton(panel, QStringLiteral("sb%1").arg(number, 2, 10, QLatin1Char('0')),
                                        ToRect(MainLayout::CellButton(row, column)));
         connect(button, &QAbstractButton::clicked, this,
@@ -133,10 +135,10 @@ void TForma::FormActivate() {
 }
 
 void TForma::FillButtonTables() {
-    for (int row = 1; row <= tarvelin::BoardSize; ++row)
-        for (int column = 1; column <= tarvelin::BoardSize; ++column) rules_.SeaButtons[row][column] = sb_[row][column];
-    for (int theme = 1; theme <= tarvelin::ThemeCount; ++theme)
-        for (int level = 1; level <= tarvelin::LevelCount; ++level)
+    for (int row = 1; row <= BoardSize; ++row)
+        for (int column = 1; column <= BoardSize; ++column) rules_.SeaButtons[row][column] = sb_[row][column];
+    for (int theme = 1; theme <= ThemeCount; ++theme)
+        for (int level = 1; level <= LevelCount; ++level)
             rules_.QuestionButtons[theme][level] = spb_[theme][level];
 }
 
@@ -145,7 +147,7 @@ void TForma::LoadQuestions() {
     // found, also when it failed part of the way.
     try {
         bank_.LoadQuestions(
-            [this](int theme, const tarvelin::Text& title) { titles_.Receive(theme, title, bank_.Encoding); });
+            [this](int theme, const Text& title) { titles_.Receive(theme, title, bank_.Encoding); });
     } catch (...) {
         titles_.Redecode(bank_.Encoding);
         throw;
@@ -158,3 +160,5 @@ void TForma::BitBtn1Click() { rules_.AwardRed(); }
 void TForma::BitBtn2Click() { rules_.AwardGreen(); }
 
 void TForma::Timer1Timer() { rules_.EndDelayTick(); }
+
+}  // namespace tarvelin

@@ -8,10 +8,13 @@
 #include "QuestionBank.h"
 #include "Rules.h"
 
+class QPushButton;
+
+namespace tarvelin {
+
 class ImageButton;
 class Label;
 class Program;
-class QPushButton;
 
 // The main window: the board, the themes with their question buttons, the score panel. Its
 // clicks and ticks go to the rules, and it carries out their requests.
@@ -27,9 +30,9 @@ public:
     Label* Green = nullptr;
 
     // The game behind the window, for tests and tools that need to know where the ships are.
-    const tarvelin::Board& board() const { return board_; }
-    const tarvelin::QuestionBank& bank() const { return bank_; }
-    tarvelin::Rules& rules() { return rules_; }
+    const Board& board() const { return board_; }
+    const QuestionBank& bank() const { return bank_; }
+    Rules& rules() { return rules_; }
 
 protected:
     // The first activation prepares the game; later ones do nothing.
@@ -47,15 +50,17 @@ private:
     void BitBtn2Click();
     void Timer1Timer();
 
-    tarvelin::Board board_;
-    tarvelin::QuestionBank bank_;
+    Board board_;
+    QuestionBank bank_;
     MainRequests requests_;
-    tarvelin::Rules rules_;
+    Rules rules_;
 
-    std::array<Label*, tarvelin::ThemeCount + 1> Tema_{};
-    std::array<std::array<ImageButton*, tarvelin::LevelCount + 1>, tarvelin::ThemeCount + 1> spb_{};
-    std::array<std::array<ImageButton*, tarvelin::BoardSize + 1>, tarvelin::BoardSize + 1> sb_{};
+    std::array<Label*, ThemeCount + 1> Tema_{};
+    std::array<std::array<ImageButton*, LevelCount + 1>, ThemeCount + 1> spb_{};
+    std::array<std::array<ImageButton*, BoardSize + 1>, BoardSize + 1> sb_{};
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
     MainThemeTitles titles_{Tema_};
 };
+
+}  // namespace tarvelin

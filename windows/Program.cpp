@@ -5,7 +5,9 @@
 #include "UgameEnd.h"
 #include "question.h"
 
-Program::Program(Beeper& beeper_, tarvelin::RandomSource& random_) : beeper(beeper_), random(random_) {
+namespace tarvelin {
+
+Program::Program(Beeper& beeper_, RandomSource& random_) : beeper(beeper_), random(random_) {
     Forma = std::make_unique<TForma>(*this);
     Form1 = std::make_unique<TForm1>(*this);
     fgend = std::make_unique<Tfgend>(*this);
@@ -13,3 +15,5 @@ Program::Program(Beeper& beeper_, tarvelin::RandomSource& random_) : beeper(beep
 }
 
 Program::~Program() = default;
+
+}  // namespace tarvelin

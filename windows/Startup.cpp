@@ -9,6 +9,8 @@
 #include "MainWindow.h"
 #include "Program.h"
 
+namespace tarvelin {
+
 void PrepareApplication(QApplication& app) {
     // One look on every desktop: raised buttons and panels as the layouts expect them.
     app.setStyle(QStringLiteral("Fusion"));
@@ -33,3 +35,5 @@ int RunProgram(QApplication& app, const std::function<std::unique_ptr<Program>()
     program.reset();
     return code;
 }
+
+}  // namespace tarvelin

@@ -2,8 +2,11 @@
 #include <functional>
 #include <memory>
 
-class Program;
 class QApplication;
+
+namespace tarvelin {
+
+class Program;
 
 // Sets the application up as the program's windows expect it.
 void PrepareApplication(QApplication& app);
@@ -12,3 +15,5 @@ void PrepareApplication(QApplication& app);
 // main window is closed. An error while the windows are created is shown in a box captioned
 // "Application Error" and gives exit code 1.
 int RunProgram(QApplication& app, const std::function<std::unique_ptr<Program>()>& createWindows);
+
+}  // namespace tarvelin

@@ -7,6 +7,8 @@
 #include "MainWindow.h"
 #include "Program.h"
 
+namespace tarvelin {
+
 namespace {
 const QString Heading = QStringLiteral("ИГРА ОКОНЧЕНА");
 }  // namespace
@@ -62,3 +64,5 @@ void Tfgend::Timer1Timer() {
 }
 
 void Tfgend::ShowResult() { Label1->SetCaption(GameEndResult::ResultText(GreenFinal, RedFinal)); }
+
+}  // namespace tarvelin

@@ -4,6 +4,8 @@
 #include "Form.h"
 #include "WindowOpacity.h"
 
+namespace tarvelin {
+
 class Label;
 class Program;
 
@@ -35,3 +37,5 @@ private:
     Program& program_;
     WindowOpacity opacity_;
 };
+
+}  // namespace tarvelin

@@ -6,6 +6,8 @@
 #include "Program.h"
 #include "question.h"
 
+namespace tarvelin {
+
 TForm2::TForm2(Program& program) : Form(program.activation, QStringLiteral("Form2")), program_(program) {
     UseNoFrame();
     setFixedSize(616, 115);
@@ -30,3 +32,5 @@ void TForm2::Timer1Timer() {
     program_.Form1->Show();
     Close();
 }
+
+}  // namespace tarvelin

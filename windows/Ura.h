@@ -1,6 +1,8 @@
 #pragma once
 #include "Form.h"
 
+namespace tarvelin {
+
 class Label;
 class Program;
 
@@ -24,3 +26,5 @@ private:
 
     Program& program_;
 };
+
+}  // namespace tarvelin

@@ -13,6 +13,8 @@
 #include "QuestionLayout.h"
 #include "Beeper.h"
 
+namespace tarvelin {
+
 namespace {
 
 namespace L = QuestionLayout;
@@ -115,3 +117,5 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     }
     Form::keyPressEvent(event);
 }
+
+}  // namespace tarvelin

@@ -1,9 +1,12 @@
 #pragma once
 #include "Form.h"
 
+class QPushButton;
+
+namespace tarvelin {
+
 class Label;
 class Program;
-class QPushButton;
 class RoundRectShape;
 
 // The question window: a white card with the question and two 30-second countdowns, the first at
@@ -42,3 +45,5 @@ private:
     int Countdown = 0;            // seconds left in the countdown that runs
     bool FirstCountdown = false;  // set during the first countdown (tim1), clear during the second
 };
+
+}  // namespace tarvelin

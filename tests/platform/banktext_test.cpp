@@ -10,6 +10,8 @@
 #include "QuestionBank.h"
 #include "BankText.h"
 
+using namespace tarvelin;
+
 namespace {
 
 using tarvelin::EncodingEvidence;

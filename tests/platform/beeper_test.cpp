@@ -12,6 +12,8 @@
 
 #include "Beeper.h"
 
+using namespace tarvelin;
+
 namespace {
 
 struct Wave {

@@ -20,6 +20,8 @@
 #include "GameFolder.h"
 #include "GameError.h"
 
+using namespace tarvelin;
+
 namespace {
 
 // Runs a test inside a fresh, empty working directory.

@@ -10,6 +10,8 @@
 #include "Guard.h"
 #include "MessageBoxes.h"
 
+using namespace tarvelin;
+
 namespace {
 
 struct FullStopCase {

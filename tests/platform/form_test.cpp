@@ -13,6 +13,8 @@
 #include "UserActions.h"
 #include "GameError.h"
 
+using namespace tarvelin;
+
 namespace {
 
 class CountingForm : public Form {

@@ -16,6 +16,8 @@
 #include "ImageButton.h"
 #include "QuestionGlyphs.h"
 
+using namespace tarvelin;
+
 namespace {
 
 struct ButtonOnWindow : testing::Test {

@@ -8,6 +8,8 @@
 
 #include "Bitmap.h"
 
+using namespace tarvelin;
+
 namespace {
 
 // Marks every pixel of the key colour that can be reached from the picture's border through

@@ -12,6 +12,8 @@
 #include "Guard.h"
 #include "Timer.h"
 
+using namespace tarvelin;
+
 namespace {
 
 TEST(Timer, OffAtStartWithAOneSecondPeriod) {

@@ -2,7 +2,7 @@
 #include "Beeper.h"
 
 // Counts beeps in place of sounding them.
-struct CountingBeeper : Beeper {
+struct CountingBeeper : tarvelin::Beeper {
     int count = 0;
     void Beep() override { ++count; }
 };

@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
-    PrepareApplication(app);
+    tarvelin::PrepareApplication(app);
     return RUN_ALL_TESTS();
 }

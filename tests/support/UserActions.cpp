@@ -5,7 +5,7 @@
 
 #include "Form.h"
 
-void PlatformActivates(Form& form) {
+void PlatformActivates(tarvelin::Form& form) {
     QCoreApplication::processEvents();
     QEvent event(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&form, &event);

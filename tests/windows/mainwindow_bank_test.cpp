@@ -6,6 +6,8 @@
 
 #include "ErrorReport.h"
 
+using namespace tarvelin;
+
 namespace mainwindow_test {
 namespace {
 

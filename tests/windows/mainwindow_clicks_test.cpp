@@ -6,6 +6,8 @@
 #include "UgameEnd.h"
 #include "Ura.h"
 
+using namespace tarvelin;
+
 namespace mainwindow_test {
 namespace {
 

@@ -27,6 +27,8 @@
 
 namespace mainwindow_test {
 
+using namespace tarvelin;
+
 struct Cell {
     int row, column;
 };

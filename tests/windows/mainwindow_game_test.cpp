@@ -5,6 +5,8 @@
 #include "UgameEnd.h"
 #include "Ura.h"
 
+using namespace tarvelin;
+
 namespace mainwindow_test {
 namespace {
 

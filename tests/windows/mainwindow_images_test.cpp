@@ -6,6 +6,8 @@
 #include "QuestionGlyphs.h"
 #include "Ura.h"
 
+using namespace tarvelin;
+
 namespace mainwindow_test {
 namespace {
 

@@ -9,6 +9,8 @@
 
 #include "QuestionGlyphs.h"
 
+using namespace tarvelin;
+
 namespace mainwindow_test {
 namespace {
 

@@ -21,6 +21,8 @@
 
 namespace question_test {
 
+using namespace tarvelin;
+
 struct QuestionWindow : ::testing::Test {
     GameFolder folder;  // the main window reads its question file when it is shown
     CountingBeeper beeper;

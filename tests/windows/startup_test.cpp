@@ -16,6 +16,8 @@
 #include "Ura.h"
 #include "question.h"
 
+using namespace tarvelin;
+
 namespace {
 
 struct Startup : ::testing::Test {

@@ -23,6 +23,8 @@
 
 namespace ugameend_test {
 
+using namespace tarvelin;
+
 class ProgramWindows : public ::testing::Test {
 protected:
     // The folder comes first: the main window's first activation reads its question file.

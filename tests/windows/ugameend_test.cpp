@@ -15,6 +15,8 @@
 #include "MessageBoxes.h"
 #include "ugameend_support.h"
 
+using namespace tarvelin;
+
 namespace {
 
 const QString Heading = QStringLiteral("ИГРА ОКОНЧЕНА");

@@ -9,6 +9,8 @@
 
 #include "ugameend_support.h"
 
+using namespace tarvelin;
+
 namespace {
 
 const QString Announcement = QStringLiteral("УРА! ПРИЗОВОЙ ВОПРОС!");

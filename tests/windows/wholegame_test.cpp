@@ -21,6 +21,8 @@
 #include "Ura.h"
 #include "question.h"
 
+using namespace tarvelin;
+
 namespace {
 
 struct Cell {
