@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "Guard.h"
-#include "GameError.h"
 
 namespace tarvelin {
 
@@ -37,19 +35,5 @@ void ShowHandlerError(const QString& message) {
 }
 
 }  // namespace ErrorReport
-
-void ReportCurrentException() noexcept {
-    try {
-        try {
-            throw;
-        } catch (const std::exception& error) {
-            ErrorReport::ShowHandlerError(QString::fromUtf8(error.what()));
-        } catch (...) {
-            ErrorReport::ShowHandlerError(QStringLiteral("Unknown error"));
-        }
-    } catch (...) {
-        // The report itself failed (out of memory): nothing more can be shown, the loop goes on.
-    }
-}
 
 }  // namespace tarvelin

@@ -4,7 +4,6 @@
 #include "ImageButton.h"
 #include "Label.h"
 #include "MainWindow.h"
-#include "Program.h"
 #include "BankText.h"
 #include "UgameEnd.h"
 #include "Ura.h"
@@ -31,8 +30,13 @@ QString ImageFile(Image image) {
 
 }  // namespace
 
-MainRequests::MainRequests(Program& program, TForma& window, const QuestionBank& bank)
-    : program_(program), window_(window), bank_(bank) {}
+MainRequests::MainRequests(TForma& window, const QuestionBank& bank) : window_(window), bank_(bank) {}
+
+void MainRequests::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) {
+    question_ = &question;
+    banner_ = &banner;
+    gameEnd_ = &gameEnd;
+}
 
 void MainRequests::ShowImage(Tagged& button, Image image) {
     // The rules only ever hold the window's own buttons.
@@ -42,12 +46,12 @@ void MainRequests::ShowImage(Tagged& button, Image image) {
 }
 
 void MainRequests::HandQuestionText(const Text& text) {
-    program_.Form1->QuestionText = BankText(text, bank_.Encoding);
+    question_->QuestionText = BankText(text, bank_.Encoding);
 }
 
-void MainRequests::AnnouncePrize() { program_.Form2->Show(); }
+void MainRequests::AnnouncePrize() { banner_->Show(); }
 
-void MainRequests::AskQuestion() { program_.Form1->ShowModal(); }
+void MainRequests::AskQuestion() { question_->ShowModal(); }
 
 void MainRequests::ShowScore(Team team, const std::string& text) {
     Label* label = team == Team::Red ? window_.Red : window_.Green;
@@ -58,6 +62,6 @@ void MainRequests::StartEndDelay() { window_.Timer1.SetEnabled(true); }
 
 void MainRequests::StopEndDelay() { window_.Timer1.SetEnabled(false); }
 
-void MainRequests::ShowGameOver() { program_.fgend->Show(); }
+void MainRequests::ShowGameOver() { gameEnd_->Show(); }
 
 }  // namespace tarvelin

@@ -4,13 +4,18 @@
 
 namespace tarvelin {
 
-class Program;
+class TForm1;
+class TForm2;
 class TForma;
+class Tfgend;
 
 // The requests of the rules, carried out on the main window's controls and on the other windows.
 class MainRequests final : public Requests {
 public:
-    MainRequests(Program& program, TForma& window, const QuestionBank& bank);
+    MainRequests(TForma& window, const QuestionBank& bank);
+
+    // The other three windows, handed over once at start-up when all four exist.
+    void Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd);
 
     void ShowImage(Tagged& button, Image image) override;
     void HandQuestionText(const Text& text) override;
@@ -22,9 +27,11 @@ public:
     void ShowGameOver() override;
 
 private:
-    Program& program_;
     TForma& window_;
     const QuestionBank& bank_;
+    TForm1* question_ = nullptr;
+    TForm2* banner_ = nullptr;
+    Tfgend* gameEnd_ = nullptr;
 };
 
 }  // namespace tarvelin

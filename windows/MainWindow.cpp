@@ -3,24 +3,20 @@
 #include <QFrame>
 #include <QPushButton>
 
+#include "Box.h"
 #include "Colours.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "ImageButton.h"
 #include "Label.h"
 #include "MainLayout.h"
-#include "Program.h"
 #include "QuestionGlyphs.h"
 
 namespace tarvelin {
 
 namespace {
 
-QRect ToRect(const MainLayout::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
-
-QColor ToColor(unsigned rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
-
-QFrame* RaisedPanel(QWidget* parent, const QString& name, const MainLayout::Box& box, const QColor& colour) {
+QFrame* RaisedPanel(QWidget* parent, const QString& name, const Box& box, const QColor& colour) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -30,7 +26,7 @@ QFrame* RaisedPanel(QWidget* parent, const QString& name, const MainLayout::Box&
     return panel;
 }
 
-QPushButton* ScoreButton(QWidget* parent, const QString& name, const MainLayout::Box& box) {
+QPushButton* ScoreButton(QWidget* parent, const QString& name, const Box& box) {
     auto* button = new QPushButton(QStringLiteral("ОЧКИ"), parent);
     button->setObjectName(name);
     button->setGeometry(ToRect(box));
@@ -41,19 +37,19 @@ QPushButton* ScoreButton(QWidget* parent, const QString& name, const MainLayout:
     return button;
 }
 
-Label* ScoreLabel(QWidget* parent, const QString& name, const MainLayout::Box& box, unsigned colour) {
+Label* ScoreLabel(QWidget* parent, const QString& name, const Box& box, Rgb colour) {
     auto* label = new Label(parent, name, ToRect(box), Fonts::Sans(MainLayout::ScoreFont), true);
-    PaintColours(*label, ToColor(colour));
+    PaintColours(*label, ToColour(colour));
     label->SetCaption(QStringLiteral(" 0 "));
     return label;
 }
 
 }  // namespace
 
-TForma::TForma(Program& program)
-    : Form(program.activation, QStringLiteral("Forma")),
-      board_(program.random),
-      requests_(program, *this, bank_),
+TForma::TForma(ActiveWindow& activation, RandomSource& random)
+    : Form(activation, QStringLiteral("Forma")),
+      board_(random),
+      requests_(*this, bank_),
       rules_(board_, bank_, requests_, *this) {
     setWindowTitle(QStringLiteral("Тарвелин"));
     resize(MainLayout::ClientWidth, MainLayout::ClientHeight);
@@ -71,6 +67,8 @@ TForma::TForma(Program& program)
 
 TForma::~TForma() = default;
 
+void TForma::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) { requests_.Connect(question, banner, gameEnd); }
+
 void TForma::CreateThemes() {
     for (int theme = 1; theme <= ThemeCount; ++theme) {
         Tema_[theme] = new Label(this, QStringLiteral("Tema%1").arg(theme), ToRect(MainLayout::ThemeTitle(theme)),
@@ -81,7 +79,7 @@ void TForma::CreateThemes() {
         for (int level = 1; level <= LevelCount; ++level) {
             auto* button = new ImageButton(this, QStringLiteral("spb%1%2").arg(theme).arg(level),
                                            ToRect(MainLayout::QuestionButton(theme, level)));
-            button->SetPicture(QuestionGlyph(level));
+            button->SetPicture(QuestionGlyph(level, Fonts::Sans(MainLayout::WindowFont)));
             connect(button, &QAbstractButton::clicked, this,
                     [this, theme, level] { Guarded([&] { rules_.PickQuestion(theme, level); }); });
             spb_[theme][level] = button;
@@ -89,7 +87,7 @@ void TForma::CreateThemes() {
 }
 
 void TForma::CreateBoard() {
-    QFrame* panel = RaisedPanel(this, QStringLiteral("Panel"), MainLayout::Panel, ToColor(MainLayout::Silver));
+    QFrame* panel = RaisedPanel(this, QStringLiteral("Panel"), MainLayout::Panel, ToColour(MainLayout::Silver));
     panel->setFont(Fonts::Sans(MainLayout::WindowFont));
     for (int number = 1; number <= BoardSize * BoardSize; ++number) {
         const int row = (number - 1) / BoardSize + 1;

@@ -12,17 +12,25 @@ class QPushButton;
 
 namespace tarvelin {
 
+class ActiveWindow;
 class ImageButton;
 class Label;
-class Program;
+class RandomSource;
+class TForm1;
+class TForm2;
+class Tfgend;
 
 // The main window: the board, the themes with their question buttons, the score panel. Its
 // clicks and ticks go to the rules, and it carries out their requests.
 class TForma : public Form {
     Q_OBJECT
 public:
-    explicit TForma(Program& program);
+    // The board draws its fleet from random.
+    TForma(ActiveWindow& activation, RandomSource& random);
     ~TForma() override;
+
+    // The windows the rules' requests bring up, handed over once at start-up.
+    void Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd);
 
     // The score labels: their captions are the shown scores (" 0 ", " 12 "), read back by the
     // game-over window.

@@ -12,16 +12,14 @@ class Tfgend;
 class TForm2;
 class RandomSource;
 
-// The program's four windows, one instance each for the whole run, created hidden in this order.
-// Any window reaches the others through here.
+// The program's four windows, one instance each for the whole run, created hidden in this order
+// and then handed what each needs of the others. Only start-up holds this; no window sees it.
 class Program {
 public:
     Program(Beeper& beeper, RandomSource& random);
     ~Program();
 
     ActiveWindow activation;
-    Beeper& beeper;
-    RandomSource& random;
 
     std::unique_ptr<TForma> Forma;
     std::unique_ptr<TForm1> Form1;

@@ -8,9 +8,6 @@ namespace tarvelin {
 
 class Program;
 
-// Sets the application up as the program's windows expect it.
-void PrepareApplication(QApplication& app);
-
 // Creates the windows, shows the main window from the event loop and runs the loop until the
 // main window is closed. An error while the windows are created is shown in a box captioned
 // "Application Error" and gives exit code 1.

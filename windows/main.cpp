@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "Application.h"
 #include "Beeper.h"
 #include "Program.h"
 #include "Random.h"

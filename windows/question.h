@@ -5,8 +5,9 @@ class QPushButton;
 
 namespace tarvelin {
 
+class ActiveWindow;
+class Beeper;
 class Label;
-class Program;
 class RoundRectShape;
 
 // The question window: a white card with the question and two 30-second countdowns, the first at
@@ -15,7 +16,8 @@ class RoundRectShape;
 class TForm1 : public Form {
     Q_OBJECT
 public:
-    explicit TForm1(Program& program);
+    // Each countdown ends with a beep from beeper.
+    TForm1(ActiveWindow& activation, Beeper& beeper);
 
     // The question to show at the next activation; written by the main window before it shows
     // this window (and before the prize banner comes up).
@@ -34,7 +36,7 @@ private:
     void Timer1Timer();
     void BitBtn1Click();
 
-    Program& program_;
+    Beeper& beeper_;
 
     RoundRectShape* Shape = nullptr;
     Label* question = nullptr;

@@ -64,7 +64,7 @@ TEST(ErrorReport, AnErrorInAHandlerShowsTheBoxAndTheHandlerStopsThere) {
     ASSERT_TRUE(box->seen);
     EXPECT_EQ(box->text, "File not found.");
     EXPECT_EQ(box->caption, ErrorReport::ProgramTitle(QCoreApplication::applicationFilePath()));
-    EXPECT_EQ(box->caption, "windows_errorreport_test");
+    EXPECT_EQ(box->caption, "platform_errorreport_test");
     EXPECT_EQ(box->icon, QMessageBox::Critical);
     EXPECT_TRUE(box->hadOkButton);
 }

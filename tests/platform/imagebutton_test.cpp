@@ -14,6 +14,7 @@
 #include "GameError.h"
 #include "GameFolder.h"
 #include "ImageButton.h"
+#include "Fonts.h"
 #include "QuestionGlyphs.h"
 
 using namespace tarvelin;
@@ -84,7 +85,7 @@ TEST_F(ButtonOnWindow, ShowsThePictureCentredWithTheBottomLeftColourSeeThrough) 
 }
 
 TEST_F(ButtonOnWindow, TheBuiltInPictureShowsCyanWithItsWhiteCornersSeeThrough) {
-    button->SetPicture(QuestionGlyph(1));
+    button->SetPicture(QuestionGlyph(1, Fonts::Sans(11)));
     button->resize(37, 37);
     blank->resize(37, 37);
     const QImage shown = button->grab().toImage();
@@ -108,7 +109,7 @@ class ButtonInFolder : public ButtonOnWindow {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QDir().mkdir("im"));
-        button->SetPicture(QuestionGlyph(3));
+        button->SetPicture(QuestionGlyph(3, Fonts::Sans(11)));
     }
 
     std::string LoadFailure(const QString& path) {

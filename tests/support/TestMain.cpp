@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "Startup.h"
+#include "Application.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -84,7 +84,7 @@ TEST_P(QuestionClick, AsksItsOwnThemeAndLevelAndShowsItsLevelsUsedPicture) {
         for (int level = 1; level <= 5; ++level) {
             const bool picked = theme == question.theme && level == question.level;
             EXPECT_EQ(rules().QuestionButtons[theme][level]->Tag(), picked ? 1 : 0);
-            const QImage expected = picked ? FilePicture(QStringLiteral("im/%1end.bmp").arg(level)) : QuestionGlyph(level);
+            const QImage expected = picked ? FilePicture(QStringLiteral("im/%1end.bmp").arg(level)) : QuestionGlyph(level, Fonts::Sans(11));
             EXPECT_TRUE(SamePicture(Button(QuestionName(theme, level))->Picture(), expected))
                 << QuestionName(theme, level).toStdString();
         }
@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, ShotsAndQuestionsAreRefusedAsTheRulesSay) {
     const std::vector<Cell> water = CellsHolding(tarvelin::ckWater);
     Click("spb11");  // no question owed
     EXPECT_EQ(rules().QuestionButtons[1][1]->Tag(), 0);
-    EXPECT_TRUE(SamePicture(Button("spb11")->Picture(), QuestionGlyph(1)));
+    EXPECT_TRUE(SamePicture(Button("spb11")->Picture(), QuestionGlyph(1, Fonts::Sans(11))));
     Click(decks[0]);
     Click(water[0]);  // a question is owed
     EXPECT_EQ(CellButton(water[0])->Tag(), 0);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CountingBeeper.h"
+#include "Fonts.h"
 #include "GameFolder.h"
 #include "ImageButton.h"
 #include "Label.h"

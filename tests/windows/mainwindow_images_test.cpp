@@ -71,7 +71,7 @@ TEST_P(BrokenPicture, ShowsTheLoadersMessageAndLeavesTheButtonAsItWas) {
     EXPECT_EQ(box.icon, QMessageBox::Critical);
 
     EXPECT_EQ(button->Picture(), before);
-    if (question) EXPECT_TRUE(SamePicture(button->Picture(), QuestionGlyph(2)));
+    if (question) EXPECT_TRUE(SamePicture(button->Picture(), QuestionGlyph(2, Fonts::Sans(11))));
     else EXPECT_TRUE(button->Picture().isNull());
     EXPECT_EQ(button->Tag(), 1) << "opened or used all the same";
     // The rules stopped at the failed picture: nothing counted, a question still owed after a deck.

@@ -160,7 +160,7 @@ TEST_F(MainWindowFirstScreen, ShowsBlankCellsNumberedQuestionsSampleTitlesAndNoP
         for (int level = 1; level <= 5; ++level) {
             ImageButton* question = Button(QuestionName(theme, level));
             ASSERT_NE(question, nullptr);
-            EXPECT_TRUE(SamePicture(question->Picture(), QuestionGlyph(level))) << QuestionName(theme, level).toStdString();
+            EXPECT_TRUE(SamePicture(question->Picture(), QuestionGlyph(level, Fonts::Sans(11)))) << QuestionName(theme, level).toStdString();
             EXPECT_EQ(question->Tag(), 0);
         }
     // The built-in pictures are numbered: no two levels look alike.
