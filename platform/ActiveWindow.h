@@ -21,8 +21,6 @@ public:
     // The first window registered: closing it ends the program.
     Form* Main() const { return forms_.empty() ? nullptr : forms_.front(); }
     Form* Active() const { return active_; }
-    // The registered windows in the order they were created.
-    const std::vector<Form*>& Forms() const { return forms_; }
 
     // The form becomes the active window; its FormActivate runs if another window had that role.
     void Activate(Form* form);

@@ -38,11 +38,12 @@ void MainRequests::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) {
     gameEnd_ = &gameEnd;
 }
 
-void MainRequests::ShowImage(Tagged& button, Image image) {
-    // The rules only ever hold the window's own buttons.
-    auto* imageButton = dynamic_cast<ImageButton*>(&button);
-    if (!imageButton) throw GameError("Not an image button");
-    imageButton->LoadPicture(ImageFile(image));
+void MainRequests::ShowCellImage(int row, int column, Image image) {
+    window_.CellButton(row, column).LoadPicture(ImageFile(image));
+}
+
+void MainRequests::ShowQuestionImage(int theme, int level, Image image) {
+    window_.QuestionButton(theme, level).LoadPicture(ImageFile(image));
 }
 
 void MainRequests::HandQuestionText(const Text& text) {

@@ -17,7 +17,8 @@ public:
     // The other three windows, handed over once at start-up when all four exist.
     void Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd);
 
-    void ShowImage(Tagged& button, Image image) override;
+    void ShowCellImage(int row, int column, Image image) override;
+    void ShowQuestionImage(int theme, int level, Image image) override;
     void HandQuestionText(const Text& text) override;
     void AnnouncePrize() override;
     void AskQuestion() override;

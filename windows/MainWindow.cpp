@@ -127,17 +127,19 @@ void TForma::FormActivate() {
     // The guard is set before the work, so a failure below is never tried again.
     if (Timer1.Tag() != 0) return;
     Timer1.SetTag(1);
-    FillButtonTables();
+    AttachButtons();
     LoadQuestions();
     board_.PlaceFleet();
 }
 
-void TForma::FillButtonTables() {
+void TForma::AttachButtons() {
+    Rules::CellTags cells{};
+    Rules::QuestionTags questions{};
     for (int row = 1; row <= BoardSize; ++row)
-        for (int column = 1; column <= BoardSize; ++column) rules_.SeaButtons[row][column] = sb_[row][column];
+        for (int column = 1; column <= BoardSize; ++column) cells[row][column] = sb_[row][column];
     for (int theme = 1; theme <= ThemeCount; ++theme)
-        for (int level = 1; level <= LevelCount; ++level)
-            rules_.QuestionButtons[theme][level] = spb_[theme][level];
+        for (int level = 1; level <= LevelCount; ++level) questions[theme][level] = spb_[theme][level];
+    rules_.Attach(cells, questions);
 }
 
 void TForma::LoadQuestions() {

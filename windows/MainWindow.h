@@ -37,10 +37,9 @@ public:
     Label* Red = nullptr;
     Label* Green = nullptr;
 
-    // The game behind the window, for tests and tools that need to know where the ships are.
-    const Board& board() const { return board_; }
-    const QuestionBank& bank() const { return bank_; }
-    Rules& rules() { return rules_; }
+    // The cell button sb01..sb100 at row, column (1..10 each) and the question button spbTL.
+    ImageButton& CellButton(int row, int column) const { return *sb_[row][column]; }
+    ImageButton& QuestionButton(int theme, int level) const { return *spb_[theme][level]; }
 
 protected:
     // The first activation prepares the game; later ones do nothing.
@@ -51,7 +50,7 @@ private:
     void CreateBoard();
     void CreateScorePanel();
 
-    void FillButtonTables();
+    void AttachButtons();
     void LoadQuestions();
 
     void BitBtn1Click();

@@ -41,8 +41,10 @@ struct ThreeWindows : ::testing::Test {
 
 TEST_F(ThreeWindows, TheFirstWindowCreatedIsTheMainWindowAndAllStartHidden) {
     EXPECT_EQ(activation.Main(), &main);
-    EXPECT_EQ(activation.Forms(), (std::vector<Form*>{&main, &second, &third}));
-    for (Form* form : activation.Forms()) EXPECT_FALSE(form->isVisible());
+    for (CountingForm* form : {&main, &second, &third}) {
+        EXPECT_FALSE(form->isVisible()) << form->objectName().toStdString();
+        EXPECT_EQ(form->IsMainWindow(), form == &main) << form->objectName().toStdString();
+    }
     EXPECT_EQ(activation.Active(), nullptr);
 }
 
