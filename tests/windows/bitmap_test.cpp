@@ -159,7 +159,8 @@ std::vector<int> Stored(const Rows& topFirst, bool topDown) {
 struct Picture {
     const char* name;
     Layout layout;
-    std::vector<int> tables;  // palette, or the three channel masks of a bit-field picture
+    std::vector<int> tables;  // what lies between the first 40 header bytes and the pixels: the
+                              // palette, the channel masks or the rest of a longer header
     Rows rows;
     std::vector<QRgb> topRow, bottomRow;
 };
@@ -168,6 +169,12 @@ std::vector<int> Masks(std::uint32_t red, std::uint32_t green, std::uint32_t blu
     Bytes b;
     b.U32(red).U32(green).U32(blue);
     return {b.data.begin(), b.data.end()};
+}
+
+// What follows the first 40 bytes of a header of `size` bytes: the masks given, then zeros.
+std::vector<int> LongHeaderTail(int size, std::vector<int> masks) {
+    masks.resize(static_cast<std::size_t>(size - 40), 0);
+    return masks;
 }
 
 const QRgb R = qRgb(250, 0, 0), G = qRgb(0, 250, 0), B = qRgb(0, 0, 250);
@@ -186,6 +193,11 @@ const std::vector<Picture> Pictures = {
     {"16 bits, 5-6-5, middle values", {.bitCount = 16, .compression = 3}, Masks(0xF800, 0x07E0, 0x001F),
      {{0x00, 0x84, 0x20, 0x00}, {0x10, 0x00, 0x01, 0x00}}, {qRgb(132, 130, 0), qRgb(0, 4, 0)}, {qRgb(0, 0, 132), qRgb(0, 0, 8)}},
     {"24 bits", {}, {}, {{0, 0, 255, 0, 255, 0, 0, 0}, {255, 0, 0, 255, 255, 255, 0, 0}}, {Red, Green}, {Blue, White}},
+    // The longer headers hold the masks themselves (and, from the V4 header on, an alpha mask and colour space).
+    {"16 bits, 5-6-5 in a V5 header", {.bitCount = 16, .compression = 3, .headerSize = 124},
+     LongHeaderTail(124, Masks(0xF800, 0x07E0, 0x001F)), {{0xFF, 0xFF, 0x00, 0xF8}, {0xE0, 0x07, 0x1F, 0x00}}, {White, Red}, {Green, Blue}},
+    {"16 bits, 5-5-5 in a V4 header without bit fields", {.bitCount = 16, .headerSize = 108}, LongHeaderTail(108, {}),
+     {{0xFF, 0x7F, 0x00, 0x7C}, {0xE0, 0x03, 0x1F, 0x00}}, {White, Red}, {Green, Blue}},
     {"32 bits", {.bitCount = 32}, {}, {{0, 0, 255, 0, 0, 255, 0, 0}, {255, 0, 0, 0, 255, 255, 255, 0}}, {Red, Green}, {Blue, White}},
     {"32 bits in bit fields", {.bitCount = 32, .compression = 3}, Masks(0xFF0000, 0xFF00, 0xFF),
      {{0, 0, 255, 0, 0, 255, 0, 0}, {255, 0, 0, 0, 255, 255, 255, 0}}, {Red, Green}, {Blue, White}},
@@ -205,8 +217,15 @@ TEST_F(InTemporaryDirectory, EveryKindOfPictureGivesItsPixelsStoredTopDownOrBott
             Write("im/kind.bmp", Bmp(layout, p.tables, Stored(p.rows, topDown)));
             // Twice: what the file does not define must come out the same at every load.
             for (int load = 0; load < 2; ++load) {
-                const QImage image = LoadBitmapFile("im/kind.bmp");
-                ASSERT_EQ(image.size(), QSize(2, 2));
+                QImage image;
+                try {
+                    image = LoadBitmapFile("im/kind.bmp");
+                } catch (const tarvelin::GameError& error) {
+                    ADD_FAILURE() << "refused: " << error.what();
+                    break;
+                }
+                EXPECT_EQ(image.size(), QSize(2, 2));
+                if (image.size() != QSize(2, 2)) break;
                 for (int x = 0; x < 2; ++x) {
                     EXPECT_EQ(image.pixel(x, 0), p.topRow[x]) << "top row, x " << x;
                     EXPECT_EQ(image.pixel(x, 1), p.bottomRow[x]) << "bottom row, x " << x;
