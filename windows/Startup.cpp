@@ -1,30 +1,14 @@
 #include "Startup.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QIcon>
 #include <QTimer>
 
 #include "ErrorReport.h"
-#include "Fonts.h"
 #include "Guard.h"
 #include "MainWindow.h"
 #include "Program.h"
 
-void PrepareApplication(QApplication& app) {
-    // One look on every desktop: raised buttons and panels as the layouts expect them.
-    app.setStyle(QStringLiteral("Fusion"));
-    // Hiding windows never ends the program; only closing the main window does.
-    app.setQuitOnLastWindowClosed(false);
-    // Every window carries the program's icon, in all the sizes it is drawn in; the desktop
-    // file's name lets the taskbar match the windows to the menu entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("tarvelin"));
-    QIcon icon;
-    const QDir icons(QStringLiteral(":/icons"));
-    for (const QString& file : icons.entryList({QStringLiteral("tarvelin-*.png")})) icon.addFile(icons.filePath(file));
-    app.setWindowIcon(icon);
-    Fonts::Install();
-}
+namespace tarvelin {
 
 int RunProgram(QApplication& app, const std::function<std::unique_ptr<Program>()>& createWindows) {
     std::unique_ptr<Program> program;
@@ -42,3 +26,5 @@ int RunProgram(QApplication& app, const std::function<std::unique_ptr<Program>()
     program.reset();
     return code;
 }
+
+}  // namespace tarvelin
