@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # setup.sh [package|tests]: installs with apt-get what building and playing the game needs,
 # skipping what is there; with "package", also what building the Debian package needs; with
-# "tests", also what the tests, the benchmarks, the tools and the package need.
+# "tests", also what the tests, the benchmarks, the tools, the screenshots and the package need.
 set -euo pipefail
 
 packages=(
@@ -14,6 +14,7 @@ tests=(
   libgtest-dev zlib1g-dev
   xvfb xauth libx11-dev
   desktop-file-utils groff-base librsvg2-bin
+  openbox xdotool imagemagick x11-utils  # scripts/screenshots.sh
 )
 case "${1:-}" in
   "") ;;
