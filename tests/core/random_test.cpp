@@ -51,7 +51,7 @@ TEST(ClockRandom, DrawIsEvenForSizesThatDoNotDivideTheRange) {
     const struct {
         unsigned n;
         double bound;
-    } cases[] = {{2, 10.83}, {3, 13.82}, {7, 22.46}, {9, 27.88}, {10, 27.88}};
+    } cases[] = {{2, 10.83}, {3, 13.82}, {7, 22.46}, {9, 26.12}, {10, 27.88}};
     ClockRandom random(2026);
     for (const auto& c : cases) {
         constexpr int perCell = 2000;
