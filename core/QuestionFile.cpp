@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "GameError.h"
 
@@ -56,7 +57,6 @@ void QuestionFile::Open() {
     }
     if (::fstat(fd_, &info) != 0) Fail(errno);
     if (!S_ISREG(info.st_mode)) Fail(EACCES);
-    if (info.st_size >= 0) size_ = static_cast<std::uint64_t>(info.st_size);
     const int flags = ::fcntl(fd_, F_GETFL);
     if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) Fail(errno);
 }
@@ -66,6 +66,15 @@ std::size_t QuestionFile::Read(char* buffer, std::size_t size) {
         const ssize_t got = calls_.read(fd_, buffer, size);
         if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) Fail(errno);
+    }
+}
+
+std::size_t QuestionFile::Peek(char* buffer, std::size_t size, std::uint64_t offset) {
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return 0;
+    for (;;) {
+        const ssize_t got = ::pread(fd_, buffer, size, static_cast<off_t>(offset));
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) return 0;
     }
 }
 
