@@ -10,7 +10,8 @@
 
 namespace tarvelin {
 
-// Reads the lines of the question file through one buffer, in one pass. Each line takes two
+// Reads the lines of the question file through one buffer, consuming each byte once (a line longer
+// than the buffer only looks ahead for its end, to take its memory in one piece). Each line takes two
 // steps, always both:
 //  1. the text: bytes up to an LF or a CR LF (both left for step 2), up to a Ctrl-Z (consumed) or
 //     up to the end; a CR not followed by an LF is dropped and the text goes on;
