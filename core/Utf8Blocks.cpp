@@ -62,12 +62,6 @@ constexpr unsigned char SecondHigh[16] = {
     TooShort, TooShort, TooShort, TooShort,                                          // lead
 };
 
-// The block shifted by n bytes, its first n bytes the last n of the block before.
-template <int n>
-__attribute__((target("avx2"))) __m256i Previous(__m256i block, __m256i before) {
-    return _mm256_alignr_epi8(block, _mm256_permute2x128_si256(before, block, 0x21), 16 - n);
-}
-
 __attribute__((target("avx2"))) __m256i HighNibbles(__m256i v) {
     return _mm256_and_si256(_mm256_srli_epi16(v, 4), _mm256_set1_epi8(0x0F));
 }
@@ -75,14 +69,18 @@ __attribute__((target("avx2"))) __m256i HighNibbles(__m256i v) {
 // Nonzero where the block, read after `before`, breaks the form.
 __attribute__((target("avx2"))) __m256i Faults(__m256i block, __m256i before, __m256i firstHigh,
                                                __m256i firstLow, __m256i secondHigh) {
-    const __m256i previous1 = Previous<1>(block, before);
+    // The block shifted by n bytes, its first n bytes the last n of the block before.
+    const __m256i across = _mm256_permute2x128_si256(before, block, 0x21);
+    const __m256i previous1 = _mm256_alignr_epi8(block, across, 15);
+    const __m256i previous2 = _mm256_alignr_epi8(block, across, 14);
+    const __m256i previous3 = _mm256_alignr_epi8(block, across, 13);
     const __m256i pairs = _mm256_and_si256(
         _mm256_and_si256(_mm256_shuffle_epi8(firstHigh, HighNibbles(previous1)),
                          _mm256_shuffle_epi8(firstLow, _mm256_and_si256(previous1, _mm256_set1_epi8(0x0F)))),
         _mm256_shuffle_epi8(secondHigh, HighNibbles(block)));
     // Two continuations in a row are right only as the third or fourth byte of a sequence.
-    const __m256i third = _mm256_subs_epu8(Previous<2>(block, before), _mm256_set1_epi8(char(0xE0 - 0x80)));
-    const __m256i fourth = _mm256_subs_epu8(Previous<3>(block, before), _mm256_set1_epi8(char(0xF0 - 0x80)));
+    const __m256i third = _mm256_subs_epu8(previous2, _mm256_set1_epi8(char(0xE0 - 0x80)));
+    const __m256i fourth = _mm256_subs_epu8(previous3, _mm256_set1_epi8(char(0xF0 - 0x80)));
     const __m256i owed = _mm256_and_si256(_mm256_or_si256(third, fourth), _mm256_set1_epi8(char(0x80)));
     return _mm256_xor_si256(owed, pairs);
 }
@@ -104,21 +102,23 @@ __attribute__((target("avx2"))) Utf8Blocks CheckAvx2(const unsigned char* bytes,
     __m256i open = _mm256_setzero_si256();
     __m256i before = _mm256_setzero_si256();
     bool sawHighByte = false;
-    const std::size_t end = size / 32 * 32;
-    for (std::size_t at = 0; at < end; at += 32) {
-        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + at));
-        if (_mm256_movemask_epi8(block) == 0) {
+    const std::size_t end = size / 64 * 64;
+    for (std::size_t at = 0; at < end; at += 64) {
+        const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + at));
+        const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + at + 32));
+        if (_mm256_movemask_epi8(_mm256_or_si256(first, second)) == 0) {
             // All ASCII: right unless the block before left a sequence open.
             faults = _mm256_or_si256(faults, open);
             open = _mm256_setzero_si256();
         } else {
             sawHighByte = true;
-            faults = _mm256_or_si256(faults, Faults(block, before, firstHigh, firstLow, secondHigh));
-            open = OpenAtEnd(block);
+            faults = _mm256_or_si256(faults, Faults(first, before, firstHigh, firstLow, secondHigh));
+            faults = _mm256_or_si256(faults, Faults(second, first, firstHigh, firstLow, secondHigh));
+            open = OpenAtEnd(second);
         }
-        before = block;
+        before = second;
         // Checked now and then so that malformed text ends the work early.
-        if ((at & 4095) == 4064 && !_mm256_testz_si256(faults, faults)) return {0, false, sawHighByte};
+        if ((at & 4095) == 4032 && !_mm256_testz_si256(faults, faults)) return {0, false, sawHighByte};
     }
     Utf8Blocks result;
     result.valid = _mm256_testz_si256(faults, faults);

@@ -12,7 +12,7 @@ struct Utf8Blocks {
     bool sawHighByte = false; // a byte of 0x80 or more within them
 };
 
-// Checks `bytes`, which start at a sequence boundary, in blocks of 32 with vector instructions
+// Checks `bytes`, which start at a sequence boundary, in blocks of 64 with vector instructions
 // where the processor has them (after Keiser and Lemire's lookup of nibble pairs). Where it has
 // none, or the run is short, checks nothing and says so with `complete` 0.
 Utf8Blocks CheckUtf8Blocks(const unsigned char* bytes, std::size_t size);
