@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -30,6 +31,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Run {
     double firstPaintMs = 0;
+    double cpuMs = 0;  // processor time of all the program's threads until its first paint
     double peakMb = 0;
     int libraries = 0;
 };
@@ -46,6 +48,20 @@ double PeakMb(pid_t pid) {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0;
+}
+
+// The time on a processor of each thread, from the scheduler's nanosecond counters: unlike the
+// wall time, this hardly changes with the load of the machine.
+double CpuMs(pid_t pid) {
+    double ms = 0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double ns = 0;
+        if (schedstat >> ns) ms += ns / 1e6;
+    }
+    return ms;
 }
 
 int Libraries(pid_t pid) {
@@ -91,7 +107,7 @@ std::optional<Run> Measure(Display* display, int damageEvent, const Program& pro
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
             XFlush(display);
         } else if (event.type == damageEvent + XDamageNotify) {
-            run = Run{std::chrono::duration<double, std::milli>(Clock::now() - start).count()};
+            run = Run{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), CpuMs(pid)};
         }
     }
     if (run) {
@@ -113,18 +129,19 @@ double Median(std::vector<double> values) {
 }
 
 struct Series {
-    std::vector<double> ms, mb;
+    std::vector<double> ms, cpu, mb;
     int libraries = 0;
     void Add(const Run& run) {
         ms.push_back(run.firstPaintMs);
+        cpu.push_back(run.cpuMs);
         mb.push_back(run.peakMb);
         libraries = run.libraries;
     }
 };
 
-void PrintTimes(const char* name, const Series& s, const char* note) {
-    std::printf("  %-10s %7.1f ms  (%.1f-%.1f)%s\n", name, Median(s.ms), *std::min_element(s.ms.begin(), s.ms.end()),
-                *std::max_element(s.ms.begin(), s.ms.end()), note);
+void PrintTimes(const char* name, const std::vector<double>& ms, const char* note) {
+    std::printf("  %-10s %7.1f ms  (%.1f-%.1f)%s\n", name, Median(ms), *std::min_element(ms.begin(), ms.end()),
+                *std::max_element(ms.begin(), ms.end()), note);
 }
 
 int Usage() {
@@ -176,17 +193,19 @@ int main(int argc, char** argv) {
     }
     XCloseDisplay(display);
 
-    const double ratio = Median(gameRuns.ms) / Median(referenceRuns.ms);
-    const double extraMb = Median(gameRuns.mb) - Median(referenceRuns.mb);
     std::printf("start-up to first paint under X, %d paired runs: median (min-max)\n", runs);
-    PrintTimes("game", gameRuns, "");
-    PrintTimes("reference", referenceRuns, "  bare window with one label");
-    std::printf("  ratio      %7.2f x   (median of the pairs' ratios %.2f x; aim at most 1.25 x)\n", ratio,
-                Median(pairRatios));
+    PrintTimes("game", gameRuns.ms, "");
+    PrintTimes("reference", referenceRuns.ms, "  bare window with one label");
+    std::printf("  ratio      %7.2f x   (median of the pairs' ratios %.2f x; aim at most 1.25 x)\n",
+                Median(gameRuns.ms) / Median(referenceRuns.ms), Median(pairRatios));
+    std::printf("processor time until first paint, all threads: median (min-max)\n");
+    PrintTimes("game", gameRuns.cpu, "");
+    PrintTimes("reference", referenceRuns.cpu, "");
+    std::printf("  ratio      %7.2f x\n", Median(gameRuns.cpu) / Median(referenceRuns.cpu));
     std::printf("peak memory (VmHWM %d ms after first paint), median\n", settleMs);
     std::printf("  game       %7.1f MB\n", Median(gameRuns.mb));
     std::printf("  reference  %7.1f MB\n", Median(referenceRuns.mb));
-    std::printf("  extra      %+7.1f MB   (aim at most +4 MB)\n", extraMb);
+    std::printf("  extra      %+7.1f MB   (aim at most +4 MB)\n", Median(gameRuns.mb) - Median(referenceRuns.mb));
     std::printf("shared libraries mapped: game %d, reference %d\n", gameRuns.libraries, referenceRuns.libraries);
     return 0;
 }
