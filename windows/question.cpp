@@ -36,7 +36,6 @@ TForm1::TForm1(Program& program) : Form(program.activation, QStringLiteral("Form
     PaintColours(*this, Colour(L::Maroon), Colour(L::Black));
 
     CreateControls();
-    ShapeTheWindow();
     Timer1.OnTimer = [this] { Timer1Timer(); };
 }
 
@@ -71,8 +70,11 @@ void TForm1::CreateControls() {
 }
 
 // The maroon background is the colour key: only the card and what lies on it is seen. A window
-// shape does that on any desktop, with or without a compositor.
+// shape does that on any desktop, with or without a compositor. Tracing the card's outline costs
+// about a millisecond, which start-up does not wait for.
 void TForm1::ShapeTheWindow() { setMask(Shape->Area().translated(Shape->pos())); }
+
+void TForm1::PrepareFirstShowing() { ShapeTheWindow(); }
 
 void TForm1::FormActivate() {
     Countdown = CountdownSeconds;
