@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "Fonts.h"
+namespace tarvelin {
 
 namespace {
 
@@ -31,9 +31,9 @@ bool OnOutline(int x, int y) {
 // 17 pixels high, so take the smallest size whose digits reach that. One size for all levels.
 // Every size tried loads the face afresh, so start from the size that scaling the first
 // measurement suggests and step from there, rather than trying each size in turn.
-QFont DigitFont() {
+QFont DigitFont(const QFont& face) {
     const QString digits = QStringLiteral("12345");
-    QFont font = Fonts::Sans(DigitHeight);
+    QFont font = face;
     font.setBold(true);
     auto inkHeight = [&](int pixels) {
         font.setPixelSize(pixels);
@@ -52,14 +52,14 @@ QFont DigitFont() {
 
 }  // namespace
 
-QImage QuestionGlyph(int level) {
+QImage QuestionGlyph(int level, const QFont& face) {
     QImage glyph(Size, Size, QImage::Format_RGB888);
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x)
             glyph.setPixelColor(x, y, OnOutline(x, y) ? Qt::black : OnTile(x, y) ? Qt::cyan : Qt::white);
 
     const QString digit = QString::number(level);
-    const QFont font = DigitFont();
+    const QFont font = DigitFont(face);
     // Centre the ink itself: digits have no descender, so centring the text line sets them high.
     const QRect ink = QFontMetrics(font).tightBoundingRect(digit);
     QPainter painter(&glyph);
@@ -68,3 +68,5 @@ QImage QuestionGlyph(int level) {
     painter.drawText(QPoint((Size - ink.width()) / 2 - ink.left(), (Size - ink.height()) / 2 - ink.top()), digit);
     return glyph;
 }
+
+}  // namespace tarvelin

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Тарвелин"));
-    window.resize(MainLayout::ClientWidth, MainLayout::ClientHeight);
+    window.resize(tarvelin::MainLayout::ClientWidth, tarvelin::MainLayout::ClientHeight);
     QLabel label(QStringLiteral("Тарвелин"), &window);
     label.move(20, 20);
     window.show();
