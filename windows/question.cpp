@@ -75,6 +75,8 @@ void TForm1::ShapeTheWindow() { setMask(Shape->Area().translated(Shape->pos()));
 
 void TForm1::PrepareFirstShowing() { ShapeTheWindow(); }
 
+qsizetype TForm1::QuestionScreenful() const { return question->Screenful(); }
+
 void TForm1::FormActivate() {
     Countdown = CountdownSeconds;
     question->SetCaption(QuestionText);
