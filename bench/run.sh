@@ -15,7 +15,7 @@ fi
 cmake --build "$build" --target benchmarks --parallel "${JOBS:-$(nproc)}"
 
 list="$build/bench/benchmarks.list"
-[[ -f "$list" ]] || { echo "no $list: is libbenchmark-dev installed?" >&2; exit 1; }
+[[ -f "$list" ]] || { echo "no $list: configure $build again" >&2; exit 1; }
 status=0
 # run NAME COMMAND...: one benchmark under its heading; a failing one does not stop the rest.
 run() {
