@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "Figures.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -122,11 +124,7 @@ std::optional<Run> Measure(Display* display, int damageEvent, const Program& pro
     return run;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+double Median(const std::vector<double>& values) { return bench::Percentile(values, 0.5); }
 
 struct Series {
     std::vector<double> ms, cpu, mb;
@@ -139,9 +137,11 @@ struct Series {
     }
 };
 
-void PrintTimes(const char* name, const std::vector<double>& ms, const char* note) {
-    std::printf("  %-10s %7.1f ms  (%.1f-%.1f)%s\n", name, Median(ms), *std::min_element(ms.begin(), ms.end()),
-                *std::max_element(ms.begin(), ms.end()), note);
+std::string Spread(const std::vector<double>& values) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f-%.1f", *std::min_element(values.begin(), values.end()),
+                  *std::max_element(values.begin(), values.end()));
+    return text;
 }
 
 int Usage() {
@@ -193,19 +193,20 @@ int main(int argc, char** argv) {
     }
     XCloseDisplay(display);
 
-    std::printf("start-up to first paint under X, %d paired runs: median (min-max)\n", runs);
-    PrintTimes("game", gameRuns.ms, "");
-    PrintTimes("reference", referenceRuns.ms, "  bare window with one label");
-    std::printf("  ratio      %7.2f x   (median of the pairs' ratios %.2f x; aim at most 1.25 x)\n",
-                Median(gameRuns.ms) / Median(referenceRuns.ms), Median(pairRatios));
-    std::printf("processor time until first paint, all threads: median (min-max)\n");
-    PrintTimes("game", gameRuns.cpu, "");
-    PrintTimes("reference", referenceRuns.cpu, "");
-    std::printf("  ratio      %7.2f x\n", Median(gameRuns.cpu) / Median(referenceRuns.cpu));
-    std::printf("peak memory (VmHWM %d ms after first paint), median\n", settleMs);
-    std::printf("  game       %7.1f MB\n", Median(gameRuns.mb));
-    std::printf("  reference  %7.1f MB\n", Median(referenceRuns.mb));
-    std::printf("  extra      %+7.1f MB   (aim at most +4 MB)\n", Median(gameRuns.mb) - Median(referenceRuns.mb));
-    std::printf("shared libraries mapped: game %d, reference %d\n", gameRuns.libraries, referenceRuns.libraries);
+    const Series& g = gameRuns;
+    const Series& r = referenceRuns;
+    std::printf("%d pairs under Xvfb; ranges: game %s ms, reference %s ms; medians below\n", runs, Spread(g.ms).c_str(),
+                Spread(r.ms).c_str());
+    bench::PrintFigure("start-up to first paint", Median(g.ms), "bare window with one label", Median(r.ms), "ms",
+                       1.25);
+    bench::PrintFigure("  the same, median of the pairs' ratios", Median(pairRatios), "", 1, "", 1.25);
+    bench::PrintFigure("processor time to first paint", Median(g.cpu), "bare window with one label", Median(r.cpu),
+                       "ms");
+    const double extraMb = Median(g.mb) - Median(r.mb);
+    std::printf("%-40s %10.3f %-5s | %-32s %10.3f %-5s | extra %+5.2f MB%s\n", "peak memory", Median(g.mb), "MB",
+                "bare window with one label", Median(r.mb), "MB", extraMb,
+                extraMb <= 4 ? "  aim <= +4 MB" : "  MISSES aim <= +4 MB");
+    std::printf("%-40s %10d %-5s | %-32s %10d\n", "shared libraries mapped", g.libraries, "", "bare window with one label",
+                r.libraries);
     return 0;
 }

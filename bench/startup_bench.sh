@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Measures the game's start-up to first paint and its peak memory against a bare Qt window with
-# one label, under a fresh Xvfb, in a copy of the sample game folder.
-# bench/startup/run.sh [BUILD_DIR] [--runs N] [--settle MS]
+# Start-up to first paint and peak memory of the game against a bare Qt window with one label,
+# in alternating pairs under a fresh Xvfb, the game in a copy of the sample game folder.
+#   bash bench/startup_bench.sh [build folder] [--runs N] [--settle MS]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
-if [[ $# -gt 0 && $1 != --* ]]; then build=$(cd "$1" && pwd); shift; fi
+if [[ $# -gt 0 && $1 != --* ]]; then build=$(realpath -m "$1"); shift; fi
 cmake --build "$build" --target startup_bench startup_reference tarvelin >/dev/null
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
