@@ -12,7 +12,7 @@ packages=(
 package=(dpkg-dev file)
 tests=(
   libgtest-dev zlib1g-dev
-  xvfb xauth libx11-dev
+  xvfb xauth libx11-dev libxdamage-dev
   desktop-file-utils groff-base librsvg2-bin
   openbox xdotool imagemagick x11-utils  # scripts/screenshots.sh
 )

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# install_test.sh BUILD PREFIX SMOKE XCLOSE: installs the build into a staging folder (DESTDIR)
+# install_test.sh BUILD PREFIX MODULES SMOKE XCLOSE: installs the build into a staging folder (DESTDIR)
 # and checks what is there: every program with its manual pages, the menu entry naming the
-# installed programs and folders, the icon in every size, the sample game; then runs the
+# installed programs and folders, the icon in every size, the sample game, the sound module in
+# the module folder MODULES (relative to PREFIX); then runs the
 # installed programs: the launcher's check passes on the installed sample, and the game starts
 # there and closes with exit code 0.
 set -euo pipefail
-build=$1 prefix=$2 smoke=$3 xclose=$4
+build=$1 prefix=$2 modules=$3 smoke=$4 xclose=$5
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$build" >/dev/null
@@ -51,6 +52,12 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 kind=$(file -b "$icons/scalable/apps/tarvelin.svg" 2>&1)
 [[ "$kind" == "SVG Scalable Vector Graphics image"* ]] || fail "scalable icon: $kind"
+
+found=$(cd "$root" && find . -name 'libtarvelin-sound.so*')
+[[ "$found" == "./$modules/libtarvelin-sound.so" ]] || fail "the sound module is not (only) in $modules: ${found:-nowhere}"
+if [[ -f "$root/$modules/libtarvelin-sound.so" ]]; then
+  ldd "$root/$modules/libtarvelin-sound.so" | grep -q libQt6Multimedia || fail "the sound module does not link Qt Multimedia"
+fi
 
 sample="$root/share/tarvelin/sample"
 diff -r "$(dirname "$0")/../../sample" "$sample" >/dev/null || fail "the installed sample differs from sample/"
