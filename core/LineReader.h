@@ -29,6 +29,9 @@ public:
     explicit LineReader(Source source, std::optional<std::uint64_t> sizeHint = std::nullopt);
 
     Text ReadLine();
+    // Whether every byte of the file has been consumed, so that the next line would be one past
+    // the end. May read ahead.
+    bool AtEnd();
     // Reading is over: the UTF-8 scan treats a sequence still open as malformed.
     void Finish();
     const Utf8Scanner& Scanned() const { return scanner_; }

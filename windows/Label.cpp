@@ -10,6 +10,11 @@ Label::Label(QWidget* parent, const QString& objectName, const QRect& geometry, 
     setGeometry(geometry);
 }
 
+void Label::WrapCentred() {
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setWordWrap(true);
+}
+
 void Label::SetCaption(const QString& text) {
     setText(text);
     if (autoSize_) resize(sizeHint());

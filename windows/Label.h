@@ -9,6 +9,9 @@ public:
     Label(QWidget* parent, const QString& objectName, const QRect& geometry, const QFont& font,
           bool autoSize);
 
+    // The text wraps at word boundaries inside the label's fixed box, each line centred.
+    void WrapCentred();
+
     void SetCaption(const QString& text);
     QString Caption() const { return text(); }
 

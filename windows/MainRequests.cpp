@@ -1,6 +1,7 @@
 #include "MainRequests.h"
 
 #include "GameError.h"
+#include "ImageFiles.h"
 #include "ImageButton.h"
 #include "Label.h"
 #include "MainWindow.h"
@@ -10,25 +11,6 @@
 #include "Ura.h"
 #include "question.h"
 
-namespace {
-
-// The picture files, relative to the working directory.
-QString ImageFile(tarvelin::Image image) {
-    switch (image.kind) {
-    case tarvelin::ImageKind::Miss:
-        return QStringLiteral("im/mimo.bmp");
-    case tarvelin::ImageKind::Deck:
-        return QStringLiteral("im/kor.bmp");
-    case tarvelin::ImageKind::Prize:
-        return QStringLiteral("im/priz.bmp");
-    case tarvelin::ImageKind::Used:
-        return QStringLiteral("im/%1end.bmp").arg(image.level);
-    }
-    throw tarvelin::GameError("Unknown image");
-}
-
-}  // namespace
-
 MainRequests::MainRequests(Program& program, TForma& window, const tarvelin::QuestionBank& bank)
     : program_(program), window_(window), bank_(bank) {}
 
@@ -36,7 +18,7 @@ void MainRequests::ShowImage(tarvelin::Tagged& button, tarvelin::Image image) {
     // The rules only ever hold the window's own buttons.
     auto* imageButton = dynamic_cast<ImageButton*>(&button);
     if (!imageButton) throw tarvelin::GameError("Not an image button");
-    imageButton->LoadPicture(ImageFile(image));
+    imageButton->LoadPicture(QString::fromStdString(tarvelin::ImageFile(image)));
 }
 
 void MainRequests::HandQuestionText(const tarvelin::Text& text) {

@@ -1,0 +1,54 @@
+#include "LineCheck.h"
+
+#include "Utf8.h"
+
+namespace tarvelin::launcher {
+
+namespace {
+
+bool IsControl(unsigned char byte) { return (byte < 0x20 && byte != '\t') || byte == 0x7F; }
+
+// A Latin or Cyrillic letter, or the first byte of one: Windows-1251 has the Cyrillic letters at
+// 0xC0 and above and Ё, ё at 0xA8, 0xB8; UTF-8 starts them with 0xD0 or 0xD1.
+bool IsLetter(unsigned char byte, bool utf8) {
+    const unsigned char lower = byte | 0x20;
+    if (lower >= 'a' && lower <= 'z') return true;
+    return utf8 ? byte == 0xD0 || byte == 0xD1 : byte >= 0xC0 || byte == 0xA8 || byte == 0xB8;
+}
+
+bool LooksLikeLostLetters(std::string_view line, bool utf8) {
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] != '?') continue;
+        const auto next = static_cast<unsigned char>(line[i + 1]);
+        if (next == '?' || IsLetter(next, utf8)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string SuspectCharacters(std::string_view line, bool fileIsUtf8) {
+    for (char c : line)
+        if (IsControl(static_cast<unsigned char>(c)))
+            return "в строке есть управляющий символ (код " + std::to_string(static_cast<unsigned char>(c)) +
+                   "): на экране он покажется квадратиком или пропадёт. Удалите его.";
+    if (LooksLikeLostLetters(line, fileIsUtf8))
+        return "знаки «?» стоят на месте букв: так бывает, когда файл сохранили в кодировке без русских "
+               "букв. Сохраните файл в UTF-8 или Windows-1251 и впишите буквы заново.";
+    if (fileIsUtf8) return {};
+    if (line.substr(0, 3) == "\xEF\xBB\xBF")
+        return "строка начинается с метки UTF-8 (BOM), а файл в целом не UTF-8: игра покажет перед текстом "
+               "знаки «п»ї». Сохраните весь файл в одной кодировке (UTF-8 или Windows-1251).";
+    if (line.find('\x98') != std::string_view::npos)
+        return "в строке есть байт 0x98, которого нет в Windows-1251: на экране будет другой знак.";
+    Utf8Scanner scanner;
+    scanner.Feed(line.data(), line.size());
+    scanner.Finish();
+    if (scanner.Valid() && scanner.MultiByte())
+        return "строка записана в UTF-8, а остальной файл — нет, поэтому игра читает весь файл как "
+               "Windows-1251 и покажет здесь непонятные буквы. Сохраните весь файл в одной кодировке "
+               "(UTF-8 или Windows-1251).";
+    return {};
+}
+
+}  // namespace tarvelin::launcher
