@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 
 namespace tarvelin::launcher {
 
@@ -21,6 +22,18 @@ std::array<std::size_t, 4> ZerosByPosition(std::string_view bytes, std::size_t& 
     return zeros;
 }
 
+// How many of the first bytes at the given position within pairs take one of the two values most
+// common there.
+std::size_t TwoCommonest(std::string_view bytes, std::size_t position) {
+    constexpr std::size_t Sample = 4096;
+    std::array<std::size_t, 256> counts{};
+    const std::size_t end = std::min(bytes.size(), Sample) / 4 * 4;  // the part the zeros are counted in
+    for (std::size_t i = position; i < end; i += 2)
+        ++counts[static_cast<unsigned char>(bytes[i])];
+    std::sort(counts.begin(), counts.end(), std::greater<>());
+    return counts[0] + counts[1];
+}
+
 }  // namespace
 
 WideEncoding SniffWideEncoding(std::string_view bytes) {
@@ -34,10 +47,16 @@ WideEncoding SniffWideEncoding(std::string_view bytes) {
     if (groups == 0) return WideEncoding::None;
     const auto mostly = [groups](std::size_t count) { return count * 10 >= groups * 9; };
     if ((mostly(z[2]) && mostly(z[3])) || (mostly(z[0]) && mostly(z[1]))) return WideEncoding::Utf32;
-    // In UTF-16 every Latin letter, digit, blank and line break has a zero byte on the same side;
-    // ordinary text of one byte a character has no zero at all.
-    const std::size_t even = z[0] + z[2], odd = z[1] + z[3], pairs = groups * 2;
-    if ((odd * 5 >= pairs && even * 20 < pairs) || (even * 5 >= pairs && odd * 20 < pairs)) return WideEncoding::Utf16;
+    // In UTF-16 every blank, digit, sign and line break has a zero as its high byte, and the high
+    // bytes of the letters of one script are nearly all the same (04 for Cyrillic); text of one
+    // byte a character has no zero at all.
+    const std::size_t pairs = groups * 2;
+    const std::size_t even = z[0] + z[2], odd = z[1] + z[3];
+    for (const std::size_t high : {std::size_t{0}, std::size_t{1}}) {
+        const std::size_t highZeros = high == 1 ? odd : even, lowZeros = high == 1 ? even : odd;
+        if (highZeros * 20 < pairs || lowZeros * 50 > pairs) continue;
+        if (TwoCommonest(bytes, high) * 10 >= pairs * 9) return WideEncoding::Utf16;
+    }
     return WideEncoding::None;
 }
 

@@ -25,6 +25,15 @@ bool LooksLikeLostLetters(std::string_view line, bool utf8) {
     return false;
 }
 
+int CyrillicInUtf8(std::string_view line) {
+    int letters = 0;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(line[i]), next = static_cast<unsigned char>(line[i + 1]);
+        if ((lead == 0xD0 || lead == 0xD1) && next >= 0x80 && next <= 0xBF) ++letters;
+    }
+    return letters;
+}
+
 }  // namespace
 
 std::string SuspectCharacters(std::string_view line, bool fileIsUtf8) {
@@ -44,7 +53,9 @@ std::string SuspectCharacters(std::string_view line, bool fileIsUtf8) {
     Utf8Scanner scanner;
     scanner.Feed(line.data(), line.size());
     scanner.Finish();
-    if (scanner.Valid() && scanner.MultiByte())
+    // A pair of Windows-1251 letters can happen to be valid UTF-8 ("Её" is C5 B8); Russian text
+    // in UTF-8 has Cyrillic letters, two bytes each starting with D0 or D1.
+    if (scanner.Valid() && CyrillicInUtf8(line) >= 2)
         return "строка записана в UTF-8, а остальной файл — нет, поэтому игра читает весь файл как "
                "Windows-1251 и покажет здесь непонятные буквы. Сохраните весь файл в одной кодировке "
                "(UTF-8 или Windows-1251).";

@@ -36,6 +36,12 @@ TEST(SniffWideEncoding, ByMarkOrByZeroBytes) {
         {"Utf32LeMark", "\xFF\xFE\0\0"s + Repeated(Utf32LePiece), WideEncoding::Utf32},
         {"Utf32BeMark", "\0\0\xFE\xFF"s + Repeated("\0\0\x04\x22\0\0\0\n"s), WideEncoding::Utf32},
         {"Utf32LeNoMark", Repeated(Utf32LePiece), WideEncoding::Utf32},
+        // Russian text in UTF-16 without a mark: few zeros, but nearly every high byte is 04 or 00
+        {"CyrillicUtf16LeNoMark", Repeated("\x1F\x04\x40\x04\x38\x04\x40\x04\x3E\x04\x34\x04\x30\x04 \0"s, 30),
+         WideEncoding::Utf16},
+        {"CyrillicUtf16BeNoMark", Repeated("\x04\x1F\x04\x40\x04\x38\x04\x40\x04\x3E\x04\x34\x04\x30\0 "s, 30),
+         WideEncoding::Utf16},
+        {"Utf8Cyrillic", Repeated("\xD0\x9F\xD1\x80\xD0\xB8 \xD0\xBC\xD0\xB8\xD1\x80\r\n"), WideEncoding::None},
         {"OneStrayZero", Repeated("\xD2\xE5\xEC\xE0 1\r\n") + "\0"s + Repeated("abc\n"), WideEncoding::None},
         {"ShortMarkOnly", "\xFF\xFE", WideEncoding::Utf16},
     };

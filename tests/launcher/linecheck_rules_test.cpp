@@ -34,6 +34,9 @@ TEST(SuspectCharacters, FindsWhatShowsAsSomethingElse) {
         {"Utf8LineIn1251File", "\xD0\x9C\xD0\xB8\xD1\x80", false, "строка записана в UTF-8"},
         {"Utf8MarkIn1251File", "\xEF\xBB\xBF\xD2\xE5\xEC\xE0", false, "строка начинается с метки UTF-8"},
         {"AsciiIn1251File", "Moscow", false, ""},
+        // "Её " in Windows-1251 happens to be valid UTF-8, but no Cyrillic in it
+        {"Windows1251ThatLooksUtf8", "\xC5\xB8 \xEF", false, ""},
+        {"OneCyrillicLetterInUtf8IsTooLittle", "\xD0\x9C", false, ""},
     };
     for (const auto& c : cases) {
         const std::string reason = SuspectCharacters(c.line, c.fileIsUtf8);
