@@ -25,6 +25,27 @@ bool LooksLikeLostLetters(std::string_view line, bool utf8) {
     return false;
 }
 
+// Signs of Windows-1251 between 0x80 and 0xBF that Russian text uses: quotes, dashes, the
+// ellipsis, the numero sign, the no-break space, the degree sign, Ё and ё.
+bool IsCommon1251Sign(unsigned char byte) {
+    for (unsigned char sign : {0x84, 0x85, 0x91, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0xA0, 0xA8, 0xAB, 0xB0, 0xB8, 0xB9, 0xBB})
+        if (byte == sign) return true;
+    return false;
+}
+
+// DOS's code page 866 has most Cyrillic letters between 0x80 and 0xAF, where Windows-1251 has
+// signs: a line of them shows as a row of signs.
+bool LooksLikeDosCodePage(std::string_view line) {
+    int high = 0, signs = 0;
+    for (char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) continue;
+        ++high;
+        if (byte < 0xC0 && !IsCommon1251Sign(byte)) ++signs;
+    }
+    return signs >= 3 && signs * 3 >= high;
+}
+
 int CyrillicInUtf8(std::string_view line) {
     int letters = 0;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
@@ -59,6 +80,9 @@ std::string SuspectCharacters(std::string_view line, bool fileIsUtf8) {
         return "строка записана в UTF-8, а остальной файл — нет, поэтому игра читает весь файл как "
                "Windows-1251 и покажет здесь непонятные буквы. Сохраните весь файл в одной кодировке "
                "(UTF-8 или Windows-1251).";
+    if (LooksLikeDosCodePage(line))
+        return "строка, похоже, записана в кодировке DOS (866): игра покажет вместо русских букв значки. "
+               "Сохраните файл в UTF-8 или Windows-1251.";
     return {};
 }
 

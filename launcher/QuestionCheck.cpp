@@ -58,13 +58,17 @@ LineCount CountLines(const QByteArray& bytes) {
     return count;
 }
 
-// A title ending in a question mark most likely is a question moved up by a missing line.
+// Titles ending in a question mark most likely are questions moved up by a missing line.
 std::string ShiftHint(const std::array<QString, ThemeCount + 1>& titles, int lines) {
+    std::string themes;
+    int count = 0;
     for (int theme = 1; theme <= ThemeCount && TitleLine(theme) <= lines; ++theme)
-        if (titles[theme].trimmed().endsWith(u'?'))
-            return " Похоже, так и есть: на месте названия темы " + std::to_string(theme) + " (строка " +
-                   std::to_string(TitleLine(theme)) + ") стоит вопрос " + Quoted(titles[theme]) + ".";
-    return {};
+        if (titles[theme].trimmed().endsWith(u'?')) {
+            themes += (count++ ? ", " : "") + std::to_string(theme) + " (строка " + std::to_string(TitleLine(theme)) + ")";
+        }
+    if (count == 0) return {};
+    return std::string(" Похоже, так и есть: на месте ") + (count == 1 ? "названия темы " : "названий тем ") + themes +
+           (count == 1 ? " стоит вопрос." : " стоят вопросы.");
 }
 
 std::string WideEncodingMessage(WideEncoding encoding) {

@@ -37,7 +37,12 @@ int Window(QApplication& app, QSettings& settings, const QString& folder) {
 // Starts the game in the folder when its check finds no error and waits for it; with an error,
 // opens the window on the folder's report instead.
 int Start(QApplication& app, QSettings& settings, const QString& folder) {
-    if (HasErrors(CheckGameFolder(folder))) return Window(app, settings, folder);
+    const std::vector<Finding> findings = CheckGameFolder(folder);
+    if (HasErrors(findings)) {
+        // Said where the command was typed as well, in case no one looks at the screen.
+        for (const QString& line : ReportLines(findings)) Print(stderr, line.toStdString() + "\n");
+        return Window(app, settings, folder);
+    }
     const QString game = GameProgram();
     if (game.isEmpty()) {
         Print(stderr, "tarvelin-start: не найдена программа игры tarvelin\n");

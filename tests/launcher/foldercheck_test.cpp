@@ -112,7 +112,7 @@ const Case Cases[] = {
       {Kind::TitleTooWide, Q, 13},
       {Kind::TitleTooWide, Q, 19},
       {Kind::TitleTooWide, Q, 25}},
-     "на месте названия темы 2 (строка 7) стоит вопрос"},
+     "на месте названий тем 2 (строка 7), 3 (строка 13), 4 (строка 19), 5 (строка 25) стоят вопросы."},
     {"EmptyFile", Bytes("que/vopros.txt", ""), {{Kind::TooFewLines, Q, 1}}, "тема 1 целиком"},
     {"Utf16WithMark", Encoded("UTF-16LE", true), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
     {"Utf16WithoutMark", Encoded("UTF-16LE", false), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
@@ -152,6 +152,11 @@ const Case Cases[] = {
      {{Kind::TooManyLines, Q, 32}}, "строк: 32"},
     {"LostLetters", Lines([](QList<QByteArray>& l) { l[2] = "??????? ????? 2+2?"; }),
      {{Kind::SuspectCharacters, Q, 3}}, "знаки «?»"},
+    {"LineInDosCodePage", Lines([](QList<QByteArray>& l) {
+         QStringEncoder dos("IBM866");
+         l[13] = dos(QStringLiteral("Какая река самая длинная в России?"));
+     }),
+     {{Kind::SuspectCharacters, Q, 14}}, "DOS (866)"},
     {"ControlCharacter", SetLine(5, QStringLiteral("Кто\x07 это?")), {{Kind::SuspectCharacters, Q, 5}}, "код 7"},
     {"CtrlZ", Lines([](QList<QByteArray>& l) { l[8].insert(3, '\x1A'); }), {{Kind::SuspectCharacters, Q, 9}},
      "Ctrl-Z"},

@@ -34,6 +34,8 @@ TEST(SuspectCharacters, FindsWhatShowsAsSomethingElse) {
         {"Utf8LineIn1251File", "\xD0\x9C\xD0\xB8\xD1\x80", false, "строка записана в UTF-8"},
         {"Utf8MarkIn1251File", "\xEF\xBB\xBF\xD2\xE5\xEC\xE0", false, "строка начинается с метки UTF-8"},
         {"AsciiIn1251File", "Moscow", false, ""},
+        {"Dos866Line", "\x8F\xE0\xA8\xE0\xAE\xA4\xA0 \xAC\xA8\xE0", false, "строка, похоже, записана в кодировке DOS"},
+        {"QuotesDashesAndYo1251", "\xAB\xB8\xEB\xEA\xE0\xBB \x97 \xB9 5\x85", false, ""},
         // "Её " in Windows-1251 happens to be valid UTF-8, but no Cyrillic in it
         {"Windows1251ThatLooksUtf8", "\xC5\xB8 \xEF", false, ""},
         {"OneCyrillicLetterInUtf8IsTooLittle", "\xD0\x9C", false, ""},
