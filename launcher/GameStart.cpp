@@ -29,12 +29,14 @@ QProcessEnvironment GameEnvironment(QProcessEnvironment environment, double scal
     return environment;
 }
 
-double GameScale(const QString& setting) {
+double GameScale(const QString& setting, QSize frame) {
     QSize available(1, 1);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         available = screen->availableGeometry().size() * screen->devicePixelRatio();
+        frame *= screen->devicePixelRatio();
+    }
     return ChooseScale(Parsed(qEnvironmentVariable("TARVELIN_SCALE")), Parsed(setting), available.width(),
-                       available.height());
+                       available.height(), frame.width(), frame.height());
 }
 
 bool StartGame(const QString& program, const QString& folder, double scale) {

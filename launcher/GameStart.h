@@ -1,5 +1,6 @@
 #pragma once
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 
 namespace tarvelin::launcher {
@@ -10,8 +11,9 @@ QProcessEnvironment GameEnvironment(QProcessEnvironment environment, double scal
 
 // The factor for the game on this desktop: TARVELIN_SCALE when it holds one, else the launcher's
 // setting, else the one at which the main window fits the primary screen's available area.
-// `setting` is the setting's text ("auto" or a factor).
-double GameScale(const QString& setting);
+// `setting` is the setting's text ("auto" or a factor); `frame` the frame the desktop draws round a
+// window, where known (the launcher's own window), in device pixels.
+double GameScale(const QString& setting, QSize frame = QSize());
 
 // Starts the game with the folder as its working directory and leaves it running. False when it
 // could not be started.

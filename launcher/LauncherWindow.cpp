@@ -165,6 +165,8 @@ void LauncherWindow::ShowReport() {
     }
 }
 
+QSize LauncherWindow::Frame() const { return frameGeometry().size() - geometry().size(); }
+
 QString LauncherWindow::ScaleSetting() const { return settings_.value(ScaleKey, QStringLiteral("auto")).toString(); }
 
 void LauncherWindow::ShowScale() {
@@ -177,7 +179,7 @@ void LauncherWindow::ShowScale() {
     scale_->setCurrentIndex(index);
     const bool fixedOutside = ParseScale(qEnvironmentVariable("TARVELIN_SCALE").trimmed().toStdString()).has_value();
     scale_->setEnabled(!fixedOutside);
-    const QString factor = Percent(GameScale(setting));
+    const QString factor = Percent(GameScale(setting, Frame()));
     scaleNote_->setText(fixedOutside ? QStringLiteral("%1 — задан переменной TARVELIN_SCALE").arg(factor)
                                      : QStringLiteral("игра откроется в масштабе %1").arg(factor));
 }
@@ -214,7 +216,7 @@ void LauncherWindow::PlayClick() {
                                                   "tarvelin-start, ни в каталоге сборки, ни в PATH"));
         return;
     }
-    const double scale = GameScale(ScaleSetting());
+    const double scale = GameScale(ScaleSetting(), Frame());
     if (!StartGame(game_, folder_, scale)) {
         ErrorReport::Show(Caption, QStringLiteral("Не удалось запустить игру «%1»").arg(game_));
         return;

@@ -38,6 +38,8 @@ private:
     void ShowReport();
     void ShowScale();
     QString ScaleSetting() const;
+    // The frame the desktop draws round this window, which it draws round the game's as well.
+    QSize Frame() const;
 
     void ChooseFolderClick();
     void PlayClick();

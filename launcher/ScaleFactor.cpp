@@ -13,10 +13,12 @@ namespace {
 constexpr int Steps = 20;  // factors go in steps of 1 / Steps
 }
 
-double FittingScale(int availableWidth, int availableHeight) {
+double FittingScale(int availableWidth, int availableHeight, int frameWidth, int frameHeight) {
     namespace L = MainLayout;
-    const double across = double(availableWidth - (L::OuterWidth - L::ClientWidth)) / L::ClientWidth;
-    const double down = double(availableHeight - (L::OuterHeight - L::ClientHeight)) / L::ClientHeight;
+    frameWidth = std::max(frameWidth, L::OuterWidth - L::ClientWidth);
+    frameHeight = std::max(frameHeight, L::OuterHeight - L::ClientHeight);
+    const double across = double(availableWidth - frameWidth) / L::ClientWidth;
+    const double down = double(availableHeight - frameHeight) / L::ClientHeight;
     // The small allowance keeps an exact fit (1271 x 732 at factor 1) from rounding down a step.
     const double fits = std::floor(std::min(across, down) * Steps + 1e-9) / Steps;
     return std::clamp(fits, SmallestScale, LargestScale);
@@ -37,10 +39,10 @@ std::optional<double> ParseScale(std::string_view text) {
 }
 
 double ChooseScale(std::optional<double> fromEnvironment, std::optional<double> fromSetting, int availableWidth,
-                   int availableHeight) {
+                   int availableHeight, int frameWidth, int frameHeight) {
     if (fromEnvironment) return *fromEnvironment;
     if (fromSetting) return *fromSetting;
-    return FittingScale(availableWidth, availableHeight);
+    return FittingScale(availableWidth, availableHeight, frameWidth, frameHeight);
 }
 
 }  // namespace tarvelin::launcher

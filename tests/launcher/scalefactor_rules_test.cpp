@@ -39,6 +39,14 @@ TEST(FittingScale, TheFramedWindowAtTheChosenFactorFitsAndTheNextStepWouldNot) {
         }
 }
 
+TEST(FittingScale, ALargerFrameOfTheDesktopIsLeftRoomFor) {
+    EXPECT_DOUBLE_EQ(FittingScale(1271, 732, 16, 39), 1.0);
+    EXPECT_DOUBLE_EQ(FittingScale(1271, 732, 10, 20), 1.0);   // a thinner frame: the design's still counts
+    EXPECT_DOUBLE_EQ(FittingScale(1271, 732, 16, 45), 0.95);  // a taller caption bar
+    EXPECT_DOUBLE_EQ(FittingScale(1920, 1050, 16, 39), 1.45);
+    EXPECT_DOUBLE_EQ(FittingScale(1920, 1050, 100, 400), 0.90);  // (1050 - 400) / 693, a step down
+}
+
 TEST(ParseScale, NumbersPercentagesOrAuto) {
     const struct {
         const char* text;
@@ -55,6 +63,8 @@ TEST(ChooseScale, TheEnvironmentBeforeTheSettingBeforeTheScreen) {
     EXPECT_DOUBLE_EQ(ChooseScale(2.0, 1.25, 1920, 1050), 2.0);
     EXPECT_DOUBLE_EQ(ChooseScale(std::nullopt, 1.25, 1920, 1050), 1.25);
     EXPECT_DOUBLE_EQ(ChooseScale(std::nullopt, std::nullopt, 1920, 1050), 1.45);
+    EXPECT_DOUBLE_EQ(ChooseScale(std::nullopt, std::nullopt, 1920, 1050, 16, 60), 1.40);
+    EXPECT_DOUBLE_EQ(ChooseScale(std::nullopt, 1.25, 1920, 1050, 16, 60), 1.25);
 }
 
 }  // namespace
