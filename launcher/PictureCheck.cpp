@@ -41,7 +41,9 @@ std::string UnreadableMessage(const QString& file, const Use& use, const std::st
     if (!QFileInfo::exists(file)) return "картинки нет." + shown + " Положите картинку BMP с этим именем в папку im.";
     QFile in(file);
     std::string kind;
-    if (in.open(QIODevice::ReadOnly)) kind = std::string(SniffPictureKind(in.read(16).toStdString()));
+    // Only a plain file: opening a named pipe would wait for a writer.
+    if (QFileInfo(file).isFile() && in.open(QIODevice::ReadOnly))
+        kind = std::string(SniffPictureKind(in.read(16).toStdString()));
     if (kind.empty() || kind == "BMP")
         return std::string(kind.empty() ? "это не картинка BMP." : "файл BMP повреждён или записан в виде, который игра не читает.") +
                shown + " Откройте картинку в графическом редакторе и сохраните её в формате BMP (24 бита).";

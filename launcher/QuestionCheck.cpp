@@ -1,5 +1,4 @@
 // The question file's part of the folder check.
-#include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <cstring>
@@ -32,6 +31,18 @@ std::string AdviceFor(const std::string& message) {
     if (message == QuestionFileMessage(EACCES))
         return "Проверьте, что vopros.txt — это файл, а не папка, и что его разрешено читать.";
     return "Проверьте диск и файл, скопируйте файл заново.";
+}
+
+// The file's bytes, read as the game opens it: a named pipe with no writer reads as empty.
+QByteArray WholeFile() {
+    const QuestionFileCalls calls = QuestionFileCalls::System();
+    QuestionFile file(calls);
+    file.Open();
+    QByteArray bytes;
+    char buffer[64 * 1024];
+    while (const std::size_t got = file.Read(buffer, sizeof buffer)) bytes.append(buffer, static_cast<qsizetype>(got));
+    file.Close();
+    return bytes;
 }
 
 // The lines the game reads from the file, counted by the game's own line reader, and the last of
@@ -143,9 +154,12 @@ void CheckQuestionFile(std::vector<Finding>& findings) {
         return;
     }
 
-    QFile file(QString::fromUtf8(QuestionFile::Name));
-    if (!file.open(QIODevice::ReadOnly)) return;  // the game just read it; nothing more to say
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    try {
+        bytes = WholeFile();
+    } catch (const GameError&) {
+        return;  // gone since the game's reading: nothing more to say
+    }
 
     const WideEncoding wide = SniffWideEncoding(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (wide != WideEncoding::None) {

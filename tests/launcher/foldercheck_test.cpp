@@ -1,6 +1,7 @@
 // The folder check on crafted game folders: each must give exactly its findings (kind, file,
 // line), in the game's own reading, decoding and measuring.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +103,19 @@ const Case Cases[] = {
      },
      {{Kind::QuestionFileUnreadable, Q, 0}},
      "«File access denied»"},
+    // The game reads a pipe with no writer as an empty file, and so does the check, without waiting.
+    {"QuestionFileIsAPipe",
+     [](CraftedFolder& f) {
+         f.Remove(Questions);
+         ASSERT_EQ(::mkfifo(QFile::encodeName(f.Path(Questions)).constData(), 0600), 0);
+     },
+     {{Kind::TooFewLines, Q, 1}}},
+    {"PictureIsAPipe",
+     [](CraftedFolder& f) {
+         f.Remove("im/kor.bmp");
+         ASSERT_EQ(::mkfifo(QFile::encodeName(f.Path("im/kor.bmp")).constData(), 0600), 0);
+     },
+     {{Kind::PictureUnreadable, "im/kor.bmp", 0}}, "это не картинка BMP"},
     {"LastLineMissing", Lines([](QList<QByteArray>& l) { l.removeLast(); }), {{Kind::TooFewLines, Q, 31}},
      "строк: 30"},
     // A question of theme 1 left out: every later line moves up, so themes 2 to 5 get questions as
