@@ -11,11 +11,6 @@ namespace tarvelin::launcher {
 
 namespace {
 
-template <class Box>
-QRect ToRect(const Box& box) {
-    return QRect(box.left, box.top, box.width, box.height);
-}
-
 // The longest start of the text for which `excess` is not positive.
 int FittingChars(const QString& text, const std::function<int(const QString&)>& excess) {
     int low = 0, high = static_cast<int>(text.size());
@@ -40,7 +35,7 @@ std::optional<Overrun> Measured(const QString& text, int place, const std::funct
 
 std::optional<Overrun> TitleOverrun(int theme, const QString& title) {
     // The main window's theme label: sized to its text, growing to the right from its place.
-    const MainLayout::Box design = MainLayout::ThemeTitle(theme);
+    const Box design = MainLayout::ThemeTitle(theme);
     Label label(nullptr, QStringLiteral("Tema%1").arg(theme), ToRect(design), Fonts::Sans(MainLayout::TitleFont), true);
     const int room = MainLayout::QuestionButton(theme, 1).left - design.left;
     return Measured(title, room, [&label](const QString& part) {

@@ -11,7 +11,7 @@
 #include "LineReader.h"
 #include "QuestionBank.h"
 #include "QuestionFile.h"
-#include "TextCodec.h"
+#include "BankText.h"
 
 namespace tarvelin::launcher {
 

@@ -67,7 +67,7 @@ int Run(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;  // our arguments are ours, not Qt's
     QApplication app(qtArgc, argv);
-    Fonts::Install();
+    tarvelin::Fonts::Install();
     const QString folder = QString::fromLocal8Bit(call.folder.c_str());
     if (call.mode == Invocation::Mode::Check) return Check(folder);
 

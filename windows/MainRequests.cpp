@@ -1,36 +1,42 @@
 #include "MainRequests.h"
 
-#include "GameError.h"
 #include "ImageFiles.h"
 #include "ImageButton.h"
 #include "Label.h"
 #include "MainWindow.h"
-#include "Program.h"
-#include "TextCodec.h"
+#include "BankText.h"
 #include "UgameEnd.h"
 #include "Ura.h"
 #include "question.h"
 
-MainRequests::MainRequests(Program& program, TForma& window, const tarvelin::QuestionBank& bank)
-    : program_(program), window_(window), bank_(bank) {}
+namespace tarvelin {
 
-void MainRequests::ShowImage(tarvelin::Tagged& button, tarvelin::Image image) {
-    // The rules only ever hold the window's own buttons.
-    auto* imageButton = dynamic_cast<ImageButton*>(&button);
-    if (!imageButton) throw tarvelin::GameError("Not an image button");
-    imageButton->LoadPicture(QString::fromStdString(tarvelin::ImageFile(image)));
+MainRequests::MainRequests(TForma& window, const QuestionBank& bank) : window_(window), bank_(bank) {}
+
+void MainRequests::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) {
+    question_ = &question;
+    banner_ = &banner;
+    gameEnd_ = &gameEnd;
 }
 
-void MainRequests::HandQuestionText(const tarvelin::Text& text) {
-    program_.Form1->QuestionText = BankText(text, bank_.Encoding);
+void MainRequests::ShowCellImage(int row, int column, Image image) {
+    window_.CellButton(row, column).LoadPicture(QString::fromStdString(ImageFile(image)));
 }
 
-void MainRequests::AnnouncePrize() { program_.Form2->Show(); }
+void MainRequests::ShowQuestionImage(int theme, int level, Image image) {
+    window_.QuestionButton(theme, level).LoadPicture(QString::fromStdString(ImageFile(image)));
+}
 
-void MainRequests::AskQuestion() { program_.Form1->ShowModal(); }
+void MainRequests::HandQuestionText(const Text& text) {
+    question_->QuestionText = BankText(text, bank_.Encoding);
+}
 
-void MainRequests::ShowScore(tarvelin::Team team, const std::string& text) {
-    Label* label = team == tarvelin::Team::Red ? window_.Red : window_.Green;
+void MainRequests::AnnouncePrize() { banner_->Show(); }
+
+void MainRequests::AskQuestion() { question_->ShowModal(); }
+
+void MainRequests::ShowScore(Team team, const std::string& text) {
+    Label* label = team == Team::Red ? window_.Red : window_.Green;
     label->SetCaption(QString::fromStdString(text));
 }
 
@@ -38,4 +44,6 @@ void MainRequests::StartEndDelay() { window_.Timer1.SetEnabled(true); }
 
 void MainRequests::StopEndDelay() { window_.Timer1.SetEnabled(false); }
 
-void MainRequests::ShowGameOver() { program_.fgend->Show(); }
+void MainRequests::ShowGameOver() { gameEnd_->Show(); }
+
+}  // namespace tarvelin

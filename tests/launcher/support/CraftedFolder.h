@@ -1,27 +1,23 @@
 #pragma once
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
-#include <QTemporaryDir>
 
-// A game folder for a test: a copy of the sample game in a temporary folder, changed file by
-// file. The working directory stays where it is.
-class CraftedFolder {
+#include "GameFolder.h"
+
+// A game folder for a launcher test: a copy of the sample game, changed file by file, while the
+// working directory stays where it is (the launcher checks folders from anywhere).
+class CraftedFolder : public GameFolder {
 public:
-    CraftedFolder();
+    CraftedFolder() : GameFolder(Start::Sample, Enter::No) {}
 
-    QString Path(const QString& relative = QString()) const;
-    void Write(const QString& relative, const QByteArray& bytes) const;
-    void Remove(const QString& relative) const;
     void WritePicture(const QString& relative, const QImage& picture) const;
 
     // The sample's question file split into its 31 lines (Windows-1251 bytes, no breaks), and
     // written back from lines with CR LF breaks.
     static QList<QByteArray> SampleLines();
     void WriteLines(const QList<QByteArray>& lines) const;
-
-private:
-    QTemporaryDir dir_;
 };
 
 // Text in Windows-1251, as the sample's question file holds it.

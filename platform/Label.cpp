@@ -1,0 +1,25 @@
+#include "Label.h"
+
+namespace tarvelin {
+
+Label::Label(QWidget* parent, const QString& objectName, const QRect& geometry, const QFont& font,
+             bool autoSize)
+    : QLabel(parent), autoSize_(autoSize) {
+    setObjectName(objectName);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFont(font);
+    setGeometry(geometry);
+}
+
+void Label::WrapCentred() {
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setWordWrap(true);
+}
+
+void Label::SetCaption(const QString& text) {
+    setText(text);
+    if (autoSize_) resize(sizeHint());
+}
+
+}  // namespace tarvelin
