@@ -8,6 +8,7 @@ packages=(
   libgtest-dev
   fonts-dejavu-core fonts-comfortaa fonts-comic-neue
   xvfb xauth libx11-dev
+  openbox xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
 )
 
 missing=()
