@@ -1,5 +1,7 @@
 #include "GameMeasures.h"
 
+#include <QFontMetrics>
+#include <algorithm>
 #include <functional>
 
 #include "Fonts.h"
@@ -28,7 +30,7 @@ std::optional<Overrun> Measured(const QString& text, int place, const std::funct
     const auto excess = [&](const QString& part) { return extent(part) - place; };
     const int pixels = excess(text);
     if (pixels <= 0) return std::nullopt;
-    return Overrun{pixels, place, FittingChars(text, excess)};
+    return Overrun{pixels, place, FittingChars(text, excess), false};
 }
 
 }  // namespace
@@ -46,14 +48,25 @@ std::optional<Overrun> TitleOverrun(int theme, const QString& title) {
 
 std::optional<Overrun> QuestionOverrun(const QString& question) {
     // The question window's label: a fixed box on the card, wrapping by words.
-    Label label(nullptr, QStringLiteral("question"), ToRect(QuestionLayout::question),
-                Fonts::Comic(QuestionLayout::QuestionFont), false);
+    const Box box = QuestionLayout::question;
+    Label label(nullptr, QStringLiteral("question"), ToRect(box), Fonts::Comic(QuestionLayout::QuestionFont), false);
     label.WrapCentred();
-    const int width = QuestionLayout::question.width;
-    return Measured(question, QuestionLayout::question.height, [&label, width](const QString& part) {
+    // A word longer than a whole line cannot be wrapped: it runs out at both sides. Measured as
+    // the label lays out its text, with its font and its flags.
+    const auto tooWide = [&label, box](const QString& part) {
+        const QRect text = label.fontMetrics().boundingRect(QRect(0, 0, box.width, 1 << 20),
+                                                            int(label.alignment()) | Qt::TextWordWrap, part);
+        return text.width() - box.width;
+    };
+    const auto tooHigh = [&label, box](const QString& part) {
         label.SetCaption(part);
-        return label.heightForWidth(width);
-    });
+        return label.heightForWidth(box.width) - box.height;
+    };
+    const auto excess = [&](const QString& part) { return std::max(tooWide(part), tooHigh(part)); };
+    const int wide = tooWide(question), high = tooHigh(question);
+    if (wide <= 0 && high <= 0) return std::nullopt;
+    return wide > 0 ? Overrun{wide, box.width, FittingChars(question, excess), true}
+                    : Overrun{high, box.height, FittingChars(question, excess), false};
 }
 
 }  // namespace tarvelin::launcher

@@ -19,6 +19,9 @@ namespace {
 
 constexpr int ItemCount = ThemeCount * (LevelCount + 1) + 1;  // 31
 const std::string FileName = QuestionFile::Name;
+// No title's place or question card shows more than a few hundred characters: measuring the start
+// of a line of megabytes says all there is to say, and costs no more than a short line.
+constexpr qsizetype MeasuredCharacters = 4096;
 
 int TitleLine(int theme) { return (theme - 1) * (LevelCount + 1) + 1; }
 
@@ -29,7 +32,7 @@ std::string AdviceFor(const std::string& message) {
     if (message == QuestionFileMessage(ENOENT))
         return "Положите файл вопросов в папку que под именем vopros.txt (маленькими латинскими буквами).";
     if (message == QuestionFileMessage(EACCES))
-        return "Проверьте, что vopros.txt — это файл, а не папка, и что его разрешено читать.";
+        return "Проверьте, что vopros.txt — это обычный файл (не папка и не канал) и что его разрешено читать.";
     return "Проверьте диск и файл, скопируйте файл заново.";
 }
 
@@ -97,12 +100,19 @@ std::string TitleMessage(const QString& title, const Overrun& over) {
 }
 
 std::string QuestionMessage(const QString& question, const Overrun& over) {
-    const qsizetype extra = question.size() - over.fittingChars;
+    if (over.across)
+        return "в вопросе есть слово (или строка без пробелов) шире карточки на " + std::to_string(over.pixels) +
+               " пикс. (ширина — " + std::to_string(over.place) +
+               " пикс.): игра не может его перенести, и оно обрежется по краям. Разбейте его пробелами или "
+               "сократите.";
+    const std::string total = question.size() < MeasuredCharacters ? std::to_string(question.size())
+                                                                    : "более чем " + std::to_string(MeasuredCharacters);
+    const std::string extra = question.size() < MeasuredCharacters ? "примерно на " + std::to_string(question.size() - over.fittingChars) + " знаков"
+                                                                    : "до " + std::to_string(over.fittingChars) + " знаков";
     return "вопрос не помещается на карточку: ему нужно на " + std::to_string(over.pixels) +
            " пикс. больше, чем есть по высоте (" + std::to_string(over.place) + " пикс.), конец обрежется. " +
-           "Помещаются примерно первые " + std::to_string(over.fittingChars) + " знаков из " +
-           std::to_string(question.size()) + ": сократите вопрос примерно на " + std::to_string(extra) +
-           " знаков.";
+           "Помещаются примерно первые " + std::to_string(over.fittingChars) + " знаков из " + total +
+           ": сократите вопрос " + extra + ".";
 }
 
 // The line of the first Ctrl-Z in the file, which the game takes for the end of that line's text.
@@ -168,7 +178,7 @@ void CheckQuestionFile(std::vector<Finding>& findings) {
     }
 
     std::array<QString, ThemeCount + 1> titles;
-    for (int theme = 1; theme <= ThemeCount; ++theme) titles[theme] = BankText(titleBytes[theme], bank.Encoding);
+    for (int theme = 1; theme <= ThemeCount; ++theme) titles[theme] = BankText(titleBytes[theme], bank.Encoding, MeasuredCharacters);
     const LineCount count = CountLines(bytes);
     const int lines = count.lines;
     if (lines < ItemCount)
@@ -185,7 +195,7 @@ void CheckQuestionFile(std::vector<Finding>& findings) {
         const Text& item = line == ItemCount ? bank.PrizeQuestion
                            : level == 0      ? titleBytes[theme]
                                              : bank.Questions[theme][level];
-        CheckLine(findings, line, item, BankText(item, bank.Encoding), bank.Encoding);
+        CheckLine(findings, line, item, BankText(item, bank.Encoding, MeasuredCharacters), bank.Encoding);
     }
 
     if (const int line = CtrlZLine(bytes))

@@ -103,13 +103,13 @@ const Case Cases[] = {
      },
      {{Kind::QuestionFileUnreadable, Q, 0}},
      "«File access denied»"},
-    // The game reads a pipe with no writer as an empty file, and so does the check, without waiting.
+    // The game refuses anything but a plain file, without waiting for a pipe's writer; so does the check.
     {"QuestionFileIsAPipe",
      [](CraftedFolder& f) {
          f.Remove(Questions);
          ASSERT_EQ(::mkfifo(QFile::encodeName(f.Path(Questions)).constData(), 0600), 0);
      },
-     {{Kind::TooFewLines, Q, 1}}},
+     {{Kind::QuestionFileUnreadable, Q, 0}}, "«File access denied»"},
     {"PictureIsAPipe",
      [](CraftedFolder& f) {
          f.Remove("im/kor.bmp");
@@ -161,6 +161,10 @@ const Case Cases[] = {
      }),
      {{Kind::TitleTooWide, Q, 1}, {Kind::TitleTooWide, Q, 7}}, "«Математика»"},
     {"LongQuestion", SetLine(2, LongQuestion), {{Kind::QuestionTooLong, Q, 2}}, "из 241"},
+    {"QuestionOfAMegabyte", Lines([](QList<QByteArray>& l) { l[16] = Cp1251(QStringLiteral("Кто это? ")).repeated(1 << 17); }),
+     {{Kind::QuestionTooLong, Q, 17}}, "из более чем 4096"},
+    {"WordWiderThanTheCard", SetLine(20, QStringLiteral("Что такое ") + QString(40, u'ж') + u'?'),
+     {{Kind::QuestionTooLong, Q, 20}}, "шире карточки"},
     {"LongPrize", SetLine(31, LongQuestion), {{Kind::QuestionTooLong, Q, 31}}},
     {"ExtraLine", Lines([](QList<QByteArray>& l) { l.append(Cp1251("лишний вопрос")); }),
      {{Kind::TooManyLines, Q, 32}}, "строк: 32"},
