@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# install_test.sh BUILD PREFIX MODULES SMOKE XCLOSE: installs the build into a staging folder (DESTDIR)
-# and checks what is there: every program with its manual pages, the menu entry naming the
-# installed programs and folders, the icon in every size, the sample game, the sound module in
-# the module folder MODULES (relative to PREFIX); then runs the
-# installed programs: the launcher's check passes on the installed sample, and the game starts
-# there and closes with exit code 0.
+# install_test.sh BUILD PREFIX MODULES SMOKE XCLOSE: installs the build into a staging folder
+# (DESTDIR) and checks what is there: every program with its manual pages, the menu entry naming
+# the installed programs and folders, the icon in every size, the sample game, the sound module in
+# the module folder MODULES (relative to PREFIX); then runs the installed programs: the launcher's
+# check passes on the installed sample, and the game, started directly and through the menu's
+# sample action, closes with exit code 0.
 set -euo pipefail
 build=$1 prefix=$2 modules=$3 smoke=$4 xclose=$5
 stage=$(mktemp -d)
@@ -66,6 +66,15 @@ if [[ -x "$root/bin/tarvelin-start" ]]; then
   "$root/bin/tarvelin-start" --check "$sample" || fail "the launcher's check fails on the installed sample"
 fi
 bash "$smoke" "$root/bin/tarvelin" "$xclose" "$sample" || fail "the installed game did not start and close with exit code 0"
+# The menu's sample action, as the desktop runs it: the installed launcher starts the installed
+# game in the installed sample and gives back its exit code. Its settings go to the staging folder.
+if [[ -x "$root/bin/tarvelin-start" ]]; then
+  eval "words=($(sed -n '/^\[Desktop Action sample\]$/,/^\[/s/^Exec=//p' "$desktop"))"
+  printf '#!/bin/sh\nexec "%s" "%s"\n' "$stage${words[0]}" "$stage${words[1]}" >"$stage/menu-action"
+  chmod +x "$stage/menu-action"
+  XDG_CONFIG_HOME="$stage/config" bash "$smoke" "$stage/menu-action" "$xclose" "$sample" ||
+    fail "the menu's sample action did not start the game and close with exit code 0"
+fi
 
 ((failures == 0)) || { echo "$failures failures"; exit 1; }
 echo "all installed files in place, the installed programs run"
