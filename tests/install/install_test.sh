@@ -56,7 +56,7 @@ kind=$(file -b "$icons/scalable/apps/tarvelin.svg" 2>&1)
 found=$(cd "$root" && find . -name 'libtarvelin-sound.so*')
 [[ "$found" == "./$modules/libtarvelin-sound.so" ]] || fail "the sound module is not (only) in $modules: ${found:-nowhere}"
 if [[ -f "$root/$modules/libtarvelin-sound.so" ]]; then
-  ldd "$root/$modules/libtarvelin-sound.so" | grep -q libQt6Multimedia || fail "the sound module does not link Qt Multimedia"
+  [[ $(ldd "$root/$modules/libtarvelin-sound.so") == *libQt6Multimedia* ]] || fail "the sound module does not link Qt Multimedia"
 fi
 
 sample="$root/share/tarvelin/sample"

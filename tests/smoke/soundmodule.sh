@@ -7,6 +7,8 @@ fail() { echo "$*"; exit 1; }
 [[ $(dirname "$module") == $(dirname "$exe") && $(basename "$module") == libtarvelin-sound.so ]] ||
   fail "the sound module is not beside the program: $module"
 ! ldd "$exe" | grep -i multimedia || fail "the program links the sound system"
-ldd "$module" | grep -q libQt6Multimedia || fail "the sound module does not link Qt Multimedia"
-nm -D --defined-only "$module" | grep -qw tarvelin_MakeBeepPlayer || fail "the sound module lacks its function"
+# Read whole before matching: grep -q stops early, and with pipefail the writer's broken pipe would
+# fail the line now and then.
+[[ $(ldd "$module") == *libQt6Multimedia* ]] || fail "the sound module does not link Qt Multimedia"
+grep -qw tarvelin_MakeBeepPlayer <<<"$(nm -D --defined-only "$module")" || fail "the sound module lacks its function"
 echo "ok"
