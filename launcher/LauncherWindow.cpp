@@ -222,7 +222,8 @@ void LauncherWindow::PlayClick() {
         ErrorReport::Show(Caption, QStringLiteral("Не удалось запустить игру «%1»").arg(game_));
         return;
     }
-    status_->setText(QStringLiteral("Игра запущена в папке %1, масштаб %2.").arg(QDir::toNativeSeparators(folder_), Percent(scale)));
+    status_->setText(
+        QStringLiteral("Игра запущена в папке %1, масштаб %2.").arg(QDir::toNativeSeparators(folder_), Percent(scale)));
 }
 
 void LauncherWindow::OpenFolderClick() {
