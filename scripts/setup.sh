@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-translations-l10n  # the launcher's file dialogs in Russian
   fonts-dejavu-core fonts-comfortaa fonts-comic-neue
 )
 package=(dpkg-dev file)
