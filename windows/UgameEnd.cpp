@@ -14,6 +14,8 @@ const QString Heading = QStringLiteral("ИГРА ОКОНЧЕНА");
 Tfgend::Tfgend(Program& program)
     : Form(program.activation, QStringLiteral("fgend")), program_(program), opacity_(*this, WindowOpacity::Opaque) {
     UseNoFrame();
+    // The game's last word is not buried by the end of a question shown under it.
+    KeepInFrontWhileShown();
     setFixedSize(497, 175);
     CentreWhenFirstShown(size());
     setFont(Fonts::Sans(11));
