@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev
   fonts-dejavu-core fonts-comfortaa fonts-comic-neue
-  xvfb xauth libx11-dev
+  xvfb xauth libx11-dev libxcb1-dev
+  openbox picom xcompmgr xdotool x11-utils
 )
 
 missing=()
