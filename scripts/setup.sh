@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev
-  fonts-dejavu-core fonts-comfortaa fonts-comic-neue
+  fonts-dejavu-core fonts-paratype
   xvfb xauth libx11-dev libxcb1-dev
   openbox picom xcompmgr xdotool x11-utils
 )

@@ -23,8 +23,12 @@ QRect Place(const L::Box& box) { return QRect(box.left, box.top, box.width, box.
 
 QColor Colour(unsigned rgb) { return QColor::fromRgb(rgb); }
 
-// Black text on the white card.
-void PaintOnCard(QWidget& label) { PaintColours(label, Colour(L::White), Colour(L::Black)); }
+// Black text on the white card. The card itself is the labels' white ground: a ground of their
+// own would cover the card's outline where a label reaches into its lower curves (tim2 does).
+void PaintOnCard(QWidget& label) {
+    PaintColours(label, Colour(L::White), Colour(L::Black));
+    label.setAutoFillBackground(false);
+}
 
 }  // namespace
 
