@@ -112,7 +112,6 @@ private:
         for (int tick = 0; tick < 3; ++tick) program_.Form2->Timer1.Fire();
         Click(question, QStringLiteral("BitBtn1"));
         for (std::size_t i = 0; i + 1 < decks.size(); ++i) {
-            // As a host would, the next question comes only once the last one is off the screen.
             WaitUntilWithdrawn(question);
             Click(main, decks[i]);
             CloseWhenModal(question);
