@@ -8,7 +8,7 @@ packages=(
   libgtest-dev
   fonts-dejavu-core fonts-paratype
   xvfb xauth libx11-dev libxcb1-dev
-  openbox picom xcompmgr xdotool x11-utils
+  openbox picom xcompmgr xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
 )
 
 missing=()

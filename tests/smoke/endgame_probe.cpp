@@ -22,13 +22,27 @@
 #include "Program.h"
 #include "Random.h"
 #include "ScreenObserver.h"
-#include "Sound.h"
-#include "Startup.h"
+#include "Application.h"
+#include "Beeper.h"
+#include "Board.h"
 #include "UgameEnd.h"
 #include "Ura.h"
 #include "question.h"
 
+using namespace tarvelin;
+
 namespace {
+
+// The main window's placement is all that draws from the program's random source, so the same
+// seed places the same fleet.
+constexpr std::uint64_t Seed = 7;
+
+Grid FleetFromSeed() {
+    ClockRandom random(Seed);
+    Board board(random);
+    board.PlaceFleet();
+    return board.ShipGrid;
+}
 
 struct Silent : Beeper {
     void Beep() override {}
@@ -95,11 +109,12 @@ private:
     // and the last question is picked, to stay up until the host presses ГОТОВО.
     void PlayToTheEnd() {
         TForma& main = *program_.Forma;
+        const Grid fleet = FleetFromSeed();
         std::vector<QString> decks;
         QString prize;
-        for (int row = 1; row <= tarvelin::BoardSize; ++row)
-            for (int column = 1; column <= tarvelin::BoardSize; ++column) {
-                const auto kind = main.board().ShipGrid[row][column];
+        for (int row = 1; row <= BoardSize; ++row)
+            for (int column = 1; column <= BoardSize; ++column) {
+                const auto kind = fleet[row][column];
                 if (kind == tarvelin::ckDeck) decks.push_back(CellName(row, column));
                 if (kind == tarvelin::ckPrize) prize = CellName(row, column);
             }
@@ -335,7 +350,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PrepareApplication(app);
     Silent beeper;
-    tarvelin::ClockRandom random{7};
+    ClockRandom random{Seed};
     Program program(beeper, random);
     const QStringList arguments = app.arguments();
     Probe probe(program, arguments.contains(QStringLiteral("--host-clicks-main")));

@@ -11,8 +11,10 @@
 
 #include "Label.h"
 #include "QuestionBank.h"
-#include "TextCodec.h"
+#include "BankText.h"
 #include "question_fixture.h"
+
+using namespace tarvelin;
 
 namespace question_test {
 namespace {
@@ -311,8 +313,8 @@ TEST_F(QuestionWindow, TheCardsOutlineIsWholeWhateverTheCountdownsShow) {
     ASSERT_GT(outline.size(), 1000u);
     form.QuestionText = QString::fromUtf8("Очень длинный вопрос ").repeated(40);
     form.Show();
-    auto* tim1 = static_cast<::Label*>(Label("tim1"));
-    auto* tim2 = static_cast<::Label*>(Label("tim2"));
+    auto* tim1 = static_cast<tarvelin::Label*>(Label("tim1"));
+    auto* tim2 = static_cast<tarvelin::Label*>(Label("tim2"));
     for (int count = 0; count <= 30; ++count) {
         SCOPED_TRACE(count);
         tim1->SetCaption(QString::number(count));

@@ -10,10 +10,13 @@
 #include <functional>
 #include <vector>
 
+#include "TimerClock.h"
 #include "GameEndResult.h"
 #include "GameError.h"
 #include "MessageBoxes.h"
 #include "ugameend_support.h"
+
+using namespace tarvelin;
 
 namespace {
 
@@ -266,10 +269,10 @@ TEST_F(GameOverWindow, AReactivationKeepsTheRunningTimersPhase) {
     Forma.Show();
     fgend.Show();
     // Let real time pass until the period is well under way, then click away and back.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fgend.Timer1.RemainingTime() <= 800; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RemainingTime(fgend.Timer1) <= 800; }, 2000));
     ClickAwayAndBack();
     EXPECT_TRUE(fgend.Timer1.Enabled());
-    EXPECT_LE(fgend.Timer1.RemainingTime(), 800);
+    EXPECT_LE(RemainingTime(fgend.Timer1), 800);
 }
 
 TEST_F(GameOverWindow, AnActivationWhileFadedOutStaysUnseenUntilTheFadeIn) {
@@ -313,11 +316,11 @@ TEST_F(GameOverWindow, AnActivationWhileFadedOutStaysUnseenUntilTheFadeIn) {
 // game-over window up while the question window is shown modally, and it runs its sequence there.
 TEST_F(GameOverWindow, ComesUpAndRunsOverAModalQuestionWindow) {
     Forma.Show();
-    tarvelin::Rules& rules = Forma.rules();
-    rules.HitCount = tarvelin::Rules::AllTargets - 1;  // every target found but one deck
-    ClickOnMainWindow(FirstCellHolding(tarvelin::ckDeck));
-    ASSERT_EQ(rules.HitCount, tarvelin::Rules::AllTargets);
-    ASSERT_EQ(rules.QuestionOwed, 1);
+    FindEveryTargetButTheFirstDeck();
+    const QString lastDeck = FirstCellHolding(tarvelin::ckDeck);
+    ASSERT_EQ(In<ImageButton>(Forma, lastDeck)->Tag(), 0);
+    ClickOnMainWindow(lastDeck);  // the last target: its question is owed, spb11 is left for it
+    ASSERT_EQ(In<ImageButton>(Forma, lastDeck)->Tag(), 1);
     ClickOnMainWindow(QStringLiteral("BitBtn1"));  // a red point starts the end delay
     ASSERT_TRUE(Forma.Timer1.Enabled());
     Forma.Timer1.Fire();
@@ -328,7 +331,7 @@ TEST_F(GameOverWindow, ComesUpAndRunsOverAModalQuestionWindow) {
         EXPECT_TRUE(Form1.ShownModally());
         EXPECT_EQ(QApplication::activeModalWidget(), &Form1);
     };
-    const bool ran = ugameend_test::InsideModalShowing(
+    const bool ran = windows_test::InsideModalShowing(
         Form1, [this] { ClickOnMainWindow(QStringLiteral("spb11")); },
         [&] {
             Forma.Timer1.Fire();
@@ -391,7 +394,7 @@ TEST_F(GameOverWindow, StaysInFrontUntilHiddenOrTheHostClicksTheMainWindow) {
     Forma.Show();
     EXPECT_FALSE(activation.KeptInFront(&Forma));
     Form1.QuestionText = QStringLiteral("?");
-    const bool ran = ugameend_test::InsideModalShowing(
+    const bool ran = windows_test::InsideModalShowing(
         Form1, [this] { Form1.ShowModal(); },
         [&] {
             fgend.Show();
