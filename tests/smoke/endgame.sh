@@ -22,6 +22,9 @@ cp -r "$sample"/. "$work"/
 cd "$work"
 unset QT_QPA_PLATFORM
 export HOME="$work"  # no desktop settings of the machine's user
+# Under X the program loads system libraries built without frame pointers; only a full unwind
+# gives the leak checker the function names that its suppressions match.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>display </dev/null >xvfb.log 2>&1 & helpers+=($!)
 for _ in $(seq 200); do [[ -s display ]] && break; sleep 0.05; done
