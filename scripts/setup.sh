@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev
   fonts-dejavu-core fonts-paratype
-  xvfb xauth libx11-dev libxcb1-dev
+  xvfb xauth libx11-dev libxcb1-dev libxdamage-dev
   openbox picom xcompmgr xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
 )
 
