@@ -216,6 +216,7 @@ void LauncherWindow::PlayClick() {
                                                   "tarvelin-start, ни в каталоге сборки, ни в PATH"));
         return;
     }
+    ShowScale();  // the desktop's frame round this window is known by now
     const double scale = GameScale(ScaleSetting(), Frame());
     if (!StartGame(game_, folder_, scale)) {
         ErrorReport::Show(Caption, QStringLiteral("Не удалось запустить игру «%1»").arg(game_));
