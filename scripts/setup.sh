@@ -8,14 +8,14 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
   qt6-translations-l10n  # the launcher's file dialogs in Russian
-  fonts-dejavu-core fonts-comfortaa fonts-comic-neue
+  fonts-dejavu-core fonts-paratype
 )
 package=(dpkg-dev file)
 tests=(
   libgtest-dev zlib1g-dev
-  xvfb xauth libx11-dev libxdamage-dev
+  xvfb xauth libx11-dev libxcb1-dev libxdamage-dev
   desktop-file-utils groff-base librsvg2-bin
-  openbox xdotool imagemagick x11-utils  # scripts/screenshots.sh
+  openbox picom xcompmgr xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
 )
 case "${1:-}" in
   "") ;;

@@ -18,7 +18,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libc6 libstdc++6 qt6-qpa-plugins \
-              fonts-dejavu-core fonts-comfortaa; do
+              fonts-dejavu-core fonts-paratype; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "does not depend on $needed"
 done
 
