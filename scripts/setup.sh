@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev
+  clang libclang-rt-14-dev
   fonts-dejavu-core fonts-comfortaa fonts-comic-neue
   xvfb xauth libx11-dev
 )
