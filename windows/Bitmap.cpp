@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -59,26 +62,71 @@ QByteArray ReadWholeFile(const QString& fullPath) {
     return bytes;
 }
 
+// Palette entries that a picture's indices can name but its palette does not hold show black,
+// the same at every load, rather than whatever the decoder would leave there.
+constexpr QRgb MissingPaletteColour = 0xFF000000;
+
+void CompletePalette(QImage& image) {
+    if (image.depth() > 8) return;
+    const int held = image.colorCount();
+    image.setColorCount(1 << image.depth());
+    for (int index = held; index < image.colorCount(); ++index) image.setColor(index, MissingPaletteColour);
+}
+
+// Scales a channel of `bits` bits, which Qt's reader leaves in the top bits of its byte, to the
+// full 0..255 range, so that the brightest value is white (255) and not 248.
+std::array<uchar, 256> ChannelScale(int bits) {
+    std::array<uchar, 256> scale{};
+    const int top = (1 << bits) - 1;
+    for (int value = 0; value < 256; ++value)
+        scale[value] = static_cast<uchar>(bits >= 8 ? value : ((value >> (8 - bits)) * 255 + top / 2) / top);
+    return scale;
+}
+
+// Pixels of fewer than 8 bits a channel (16-bit pictures above all) come out of Qt's reader
+// shifted but not scaled: scale each channel to the full range.
+void ExpandChannels(QImage& image, const BitmapLayout& layout) {
+    std::array<std::array<uchar, 256>, 3> scales;
+    bool needed = false;
+    for (std::size_t c = 0; c < 3; ++c) {
+        const std::uint32_t mask = layout.masks[c];
+        const int bits = mask == 0 ? 8 : std::bit_width(mask >> std::countr_zero(mask));
+        needed = needed || bits < 8;
+        scales[c] = ChannelScale(bits);
+    }
+    if (!needed) return;
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qRgba(scales[0][qRed(row[x])], scales[1][qGreen(row[x])], scales[2][qBlue(row[x])], qAlpha(row[x]));
+    }
+}
+
 QImage Decode(const QByteArray& bytes, const BitmapLayout& layout) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
-    if (reader.size() != QSize(layout.width, layout.height)) ThrowNotValid();
+    // The reader reports the stored height, negative for a picture stored top-down.
+    const QSize stated = reader.size();
+    if (QSize(stated.width(), std::abs(stated.height())) != QSize(layout.width, layout.height)) ThrowNotValid();
 
     // The reader decodes into an image of the right size and format that it is handed, and it
     // writes no pixel that the file skips. Starting from all zeros makes those pixels colour 0.
-    QImage image(reader.size(), reader.imageFormat());
+    QImage image(QSize(layout.width, layout.height), reader.imageFormat());
     if (image.isNull()) ThrowNotValid();
     if (layout.colours > 0) image.setColorCount(layout.colours);
     image.fill(0);
     const uchar* const prepared = image.constBits();
-    if (!reader.read(&image) || image.isNull()) ThrowNotValid();
+    if (!reader.read(&image) || image.isNull() || image.size() != QSize(layout.width, layout.height)) ThrowNotValid();
     // Should the reader ever allocate afresh, skipped pixels would hold whatever memory held.
     if (layout.runLength && image.constBits() != prepared) ThrowNotValid();
 
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    CompletePalette(image);
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    ExpandChannels(image, layout);
+    return image;
 }
 
 }  // namespace

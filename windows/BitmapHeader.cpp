@@ -110,6 +110,16 @@ bool RunLengthDataFits(const Bytes& bytes, std::size_t at, const Header& h) {
     return at == bytes.Size() && y >= height;
 }
 
+// The channel masks of a 16- or 32-bit picture: stated after the first 40 bytes of the info
+// header (inside the longer headers, right after the short one), or the defaults.
+std::array<std::uint32_t, 3> ChannelMasks(const Bytes& bytes, const Header& h) {
+    const std::size_t at = FileHeaderSize + 40;
+    if (h.compression == BitFields) return {bytes.U32(at), bytes.U32(at + 4), bytes.U32(at + 8)};
+    if (h.bitCount == 16) return {0x7C00, 0x03E0, 0x001F};
+    if (h.bitCount == 32) return {0xFF0000, 0xFF00, 0xFF};
+    return {};
+}
+
 }  // namespace
 
 std::optional<BitmapLayout> CheckBitmap(const std::uint8_t* data, std::size_t size) {
@@ -137,6 +147,11 @@ std::optional<BitmapLayout> CheckBitmap(const std::uint8_t* data, std::size_t si
         const std::int64_t rows = h.height < 0 ? -h.height : h.height;
         if (pixelsAt + stride * rows > static_cast<std::int64_t>(size)) return std::nullopt;
     }
-    return BitmapLayout{static_cast<int>(h.width), static_cast<int>(h.height < 0 ? -h.height : h.height),
-                        static_cast<int>(colours), runLength};
+    return BitmapLayout{.width = static_cast<int>(h.width),
+                        .height = static_cast<int>(h.height < 0 ? -h.height : h.height),
+                        .topDown = h.height < 0,
+                        .bitCount = h.bitCount,
+                        .colours = static_cast<int>(colours),
+                        .runLength = runLength,
+                        .masks = ChannelMasks(bytes, h)};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,8 +13,12 @@ constexpr std::int64_t MaxBitmapPixels = 4096 * 4096;
 struct BitmapLayout {
     int width = 0;
     int height = 0;         // rows, whichever way they are stored
+    bool topDown = false;   // rows stored from the top (a negative height in the header)
+    int bitCount = 0;       // bits per pixel
     int colours = 0;        // palette entries, 0 for pictures without a palette
     bool runLength = false; // RLE4 or RLE8 pixel data
+    // Where red, green and blue lie in a 16- or 32-bit pixel; all 0 for other pictures.
+    std::array<std::uint32_t, 3> masks{};
 };
 
 // Checks a whole BMP file before it is decoded: the signature, a known header, sane sizes, the

@@ -8,6 +8,9 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$sample"/. "$work"/
 cd "$work"
 unset QT_QPA_PLATFORM
+# Under X the program loads system libraries built without frame pointers; only a full unwind
+# gives the leak checker the function names that its suppressions match.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
   "$1" & pid=$!
   if ! "$2" "Тарвелин" 30; then kill "$pid"; wait "$pid" || true; exit 3; fi

@@ -143,6 +143,98 @@ TEST_F(InTemporaryDirectory, ReadsFourBitRunLengthWithAnOddLiteralRun) {
     EXPECT_EQ(image.pixel(2, 0), qRgb(250, 0, 0));
 }
 
+// Rows of pixel data, top row first, each padded to whole 32-bit words.
+using Rows = std::vector<std::vector<int>>;
+
+std::vector<int> Stored(const Rows& topFirst, bool topDown) {
+    std::vector<int> data;
+    for (std::size_t i = 0; i < topFirst.size(); ++i) {
+        const std::vector<int>& row = topFirst[topDown ? i : topFirst.size() - 1 - i];
+        data.insert(data.end(), row.begin(), row.end());
+    }
+    return data;
+}
+
+// A 2 x 2 picture of every kind that the program may be handed, and the pixels it must give.
+struct Picture {
+    const char* name;
+    Layout layout;
+    std::vector<int> tables;  // what lies between the first 40 header bytes and the pixels: the
+                              // palette, the channel masks or the rest of a longer header
+    Rows rows;
+    std::vector<QRgb> topRow, bottomRow;
+};
+
+std::vector<int> Masks(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    Bytes b;
+    b.U32(red).U32(green).U32(blue);
+    return {b.data.begin(), b.data.end()};
+}
+
+// What follows the first 40 bytes of a header of `size` bytes: the masks given, then zeros.
+std::vector<int> LongHeaderTail(int size, std::vector<int> masks) {
+    masks.resize(static_cast<std::size_t>(size - 40), 0);
+    return masks;
+}
+
+const QRgb R = qRgb(250, 0, 0), G = qRgb(0, 250, 0), B = qRgb(0, 0, 250);
+const QRgb Red = qRgb(255, 0, 0), Green = qRgb(0, 255, 0), Blue = qRgb(0, 0, 255), White = qRgb(255, 255, 255);
+const QRgb Black = qRgb(0, 0, 0);
+
+const std::vector<Picture> Pictures = {
+    {"1 bit", {.bitCount = 1, .colours = 2}, {0, 0, 250, 0, 0, 250, 0, 0}, {{0x80, 0, 0, 0}, {0x40, 0, 0, 0}}, {G, R}, {R, G}},
+    {"4 bits", {.bitCount = 4, .colours = 3}, RedGreenBlue, {{0x12, 0, 0, 0}, {0x20, 0, 0, 0}}, {G, B}, {B, R}},
+    {"8 bits", {.bitCount = 8, .colours = 3}, RedGreenBlue, {{1, 2, 0, 0}, {2, 0, 0, 0}}, {G, B}, {B, R}},
+    {"16 bits, 5-5-5", {.bitCount = 16}, {}, {{0xFF, 0x7F, 0x00, 0x7C}, {0xE0, 0x03, 0x1F, 0x00}}, {White, Red}, {Green, Blue}},
+    {"16 bits, 5-5-5 in bit fields", {.bitCount = 16, .compression = 3}, Masks(0x7C00, 0x03E0, 0x001F),
+     {{0xFF, 0x7F, 0x00, 0x40}, {0x10, 0x02, 0x01, 0x00}}, {White, qRgb(132, 0, 0)}, {qRgb(0, 132, 132), qRgb(0, 0, 8)}},
+    {"16 bits, 5-6-5 in bit fields", {.bitCount = 16, .compression = 3}, Masks(0xF800, 0x07E0, 0x001F),
+     {{0xFF, 0xFF, 0x00, 0xF8}, {0xE0, 0x07, 0x1F, 0x00}}, {White, Red}, {Green, Blue}},
+    {"16 bits, 5-6-5, middle values", {.bitCount = 16, .compression = 3}, Masks(0xF800, 0x07E0, 0x001F),
+     {{0x00, 0x84, 0x20, 0x00}, {0x10, 0x00, 0x01, 0x00}}, {qRgb(132, 130, 0), qRgb(0, 4, 0)}, {qRgb(0, 0, 132), qRgb(0, 0, 8)}},
+    {"24 bits", {}, {}, {{0, 0, 255, 0, 255, 0, 0, 0}, {255, 0, 0, 255, 255, 255, 0, 0}}, {Red, Green}, {Blue, White}},
+    // The longer headers hold the masks themselves (and, from the V4 header on, an alpha mask and colour space).
+    {"16 bits, 5-6-5 in a V5 header", {.bitCount = 16, .compression = 3, .headerSize = 124},
+     LongHeaderTail(124, Masks(0xF800, 0x07E0, 0x001F)), {{0xFF, 0xFF, 0x00, 0xF8}, {0xE0, 0x07, 0x1F, 0x00}}, {White, Red}, {Green, Blue}},
+    {"16 bits, 5-5-5 in a V4 header without bit fields", {.bitCount = 16, .headerSize = 108}, LongHeaderTail(108, {}),
+     {{0xFF, 0x7F, 0x00, 0x7C}, {0xE0, 0x03, 0x1F, 0x00}}, {White, Red}, {Green, Blue}},
+    {"32 bits", {.bitCount = 32}, {}, {{0, 0, 255, 0, 0, 255, 0, 0}, {255, 0, 0, 0, 255, 255, 255, 0}}, {Red, Green}, {Blue, White}},
+    {"32 bits in bit fields", {.bitCount = 32, .compression = 3}, Masks(0xFF0000, 0xFF00, 0xFF),
+     {{0, 0, 255, 0, 0, 255, 0, 0}, {255, 0, 0, 0, 255, 255, 255, 0}}, {Red, Green}, {Blue, White}},
+    // Indices that the palette does not reach show black.
+    {"1 bit, palette of one colour", {.bitCount = 1, .colours = 1}, {0, 250, 0, 0}, {{0x40, 0, 0, 0}, {0x80, 0, 0, 0}}, {G, Black}, {Black, G}},
+    {"4 bits, index past the palette", {.bitCount = 4, .colours = 3}, RedGreenBlue, {{0x1F, 0, 0, 0}, {0x93, 0, 0, 0}}, {G, Black}, {Black, Black}},
+    {"8 bits, index past the palette", {.bitCount = 8, .colours = 2}, {0, 0, 250, 0, 0, 250, 0, 0},
+     {{1, 2, 0, 0}, {255, 0, 0, 0}}, {G, Black}, {Black, R}},
+};
+
+TEST_F(InTemporaryDirectory, EveryKindOfPictureGivesItsPixelsStoredTopDownOrBottomUp) {
+    for (const Picture& p : Pictures) {
+        for (const bool topDown : {false, true}) {
+            SCOPED_TRACE(std::string(p.name) + (topDown ? ", top-down" : ", bottom-up"));
+            Layout layout = p.layout;
+            if (topDown) layout.height = -layout.height;
+            Write("im/kind.bmp", Bmp(layout, p.tables, Stored(p.rows, topDown)));
+            // Twice: what the file does not define must come out the same at every load.
+            for (int load = 0; load < 2; ++load) {
+                QImage image;
+                try {
+                    image = LoadBitmapFile("im/kind.bmp");
+                } catch (const tarvelin::GameError& error) {
+                    ADD_FAILURE() << "refused: " << error.what();
+                    break;
+                }
+                EXPECT_EQ(image.size(), QSize(2, 2));
+                if (image.size() != QSize(2, 2)) break;
+                for (int x = 0; x < 2; ++x) {
+                    EXPECT_EQ(image.pixel(x, 0), p.topRow[x]) << "top row, x " << x;
+                    EXPECT_EQ(image.pixel(x, 1), p.bottomRow[x]) << "bottom row, x " << x;
+                }
+            }
+        }
+    }
+}
+
 std::string Png() {
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
