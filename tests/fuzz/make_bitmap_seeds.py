@@ -38,7 +38,6 @@ for bits in (1, 4, 8):
                                        rows(w, h, bits, lambda x, y: (x * 37 + y * 11) & 0xFF)))
 for bits in (16, 24, 32):
     write(f"rgb{bits}.bmp", file_bytes(info_header(40, w, h, bits), b"", rows(w, h, bits, lambda x, y: (x * 53 + y) & 0xFF)))
-# Refused today (the reader reports a top-down picture's height as negative), still a path to try.
 write("topdown24.bmp", file_bytes(info_header(40, w, -h, 24), b"", rows(w, h, 24, lambda x, y: x ^ y)))
 masks = struct.pack("<III", 0xF800, 0x07E0, 0x001F)
 write("bitfields16.bmp", file_bytes(info_header(40, w, h, 16, compression=3) + masks, b"",

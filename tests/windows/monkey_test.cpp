@@ -34,7 +34,9 @@
 #include "Label.h"
 #include "MainWindow.h"
 #include "Program.h"
+#include "QuietPlatform.h"
 #include "Random.h"
+#include "StoppedClocks.h"
 #include "UgameEnd.h"
 #include "Ura.h"
 #include "monkey_files.h"
@@ -51,21 +53,11 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
     return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
-// The offscreen platform says for every window shown that it cannot raise it; a run shows
-// thousands of windows.
-QtMessageHandler platformMessages = nullptr;
-void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-    platformMessages(type, context, message);
-}
-
-// The windows' one-second clocks tick only when the monkey says so: real ticks would make a run
-// depend on how fast the machine is. The filter also counts how often the banner and the
-// game-over window come up.
-class Clocks : public QObject {
+// Counts how often the banner and the game-over window come up.
+class Showings : public QObject {
 public:
-    Clocks() { qApp->installEventFilter(this); }
-    ~Clocks() override { qApp->removeEventFilter(this); }
+    Showings() { qApp->installEventFilter(this); }
+    ~Showings() override { qApp->removeEventFilter(this); }
 
     QObject* banner = nullptr;
     QObject* gameOver = nullptr;
@@ -74,11 +66,7 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Timer) {
-            // Only the windows' clocks run a precise one-second QTimer.
-            auto* timer = qobject_cast<QTimer*>(object);
-            if (timer && timer->timerType() == Qt::PreciseTimer && timer->interval() == 1000) return true;
-        } else if (event->type() == QEvent::Show && !event->spontaneous()) {
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
             if (object == banner) ++bannerShown;
             if (object == gameOver) ++gameOverShown;
         }
@@ -159,6 +147,8 @@ private:
             Schedule();
             ++done_;
             const std::size_t open = inProgress_.size();
+            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) ++counts_["~ while an error box is up"];
+            else if (program_ && program_->Form1->ShownModally()) ++counts_["~ while a question is modal"];
             Act();
             if (!failed_) Check();
             inProgress_.resize(open);
@@ -193,7 +183,7 @@ private:
                 else if (roll < 995) AnswerBox();
                 else if (roll < 999) SpoilFile();
                 else TryNewGame(false);
-                if (clocks_.gameOverShown > 0 && !program_->fgend->isVisible() && random_() % 40 == 0) TryNewGame(true);
+                if (showings_.gameOverShown > 0 && !program_->fgend->isVisible() && random_() % 40 == 0) TryNewGame(true);
             }
         } catch (const std::exception& error) {
             Fail(std::string("an exception escaped a handler: ") + error.what());
@@ -305,7 +295,7 @@ private:
         ++games_;
         // Most games start from a whole folder, so that some get to their end.
         if (random_() % 4 != 0) spoiler_.RestoreAll();
-        clocks_.banner = clocks_.gameOver = nullptr;
+        showings_.banner = showings_.gameOver = nullptr;
         program_.reset();
         program_ = std::make_unique<Program>(beeper_, boards_);
         TForma& main = *program_->Forma;
@@ -319,9 +309,9 @@ private:
         redButton_ = main.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
         greenButton_ = main.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
         doneButton_ = program_->Form1->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
-        clocks_.banner = program_->Form2.get();
-        clocks_.gameOver = program_->fgend.get();
-        clocks_.bannerShown = clocks_.gameOverShown = 0;
+        showings_.banner = program_->Form2.get();
+        showings_.gameOver = program_->fgend.get();
+        showings_.bannerShown = showings_.gameOverShown = 0;
         red_ = green_ = 0;
         main.Show();  // may raise an error box about the question file, answered by later events
     }
@@ -371,8 +361,8 @@ private:
         if (main.Red->Caption() != QStringLiteral(" %1 ").arg(red_) || main.Green->Caption() != QStringLiteral(" %1 ").arg(green_))
             return Fail("the score labels show " + main.Red->Caption().toStdString() + "/" +
                         main.Green->Caption().toStdString());
-        if (clocks_.bannerShown > 1) return Fail("the banner came up twice for one prize");
-        if (clocks_.gameOverShown > 1) return Fail("the game-over window came up twice");
+        if (showings_.bannerShown > 1) return Fail("the banner came up twice for one prize");
+        if (showings_.gameOverShown > 1) return Fail("the game-over window came up twice");
         if (!main.isVisible()) Fail("the main window went away");
     }
 
@@ -399,7 +389,8 @@ private:
     monkey::FolderSpoiler spoiler_{folder_};
     CountingBeeper beeper_;
     tarvelin::ClockRandom boards_;
-    Clocks clocks_;
+    StoppedClocks clocks_;
+    Showings showings_;
     QObject anchor_;
     QEventLoop loop_;
     Watchdog* watchdog_ = nullptr;
@@ -439,7 +430,7 @@ TEST(Monkey, RandomEventsKeepTheGameWhole) {
                       static_cast<unsigned long long>(runningSeed), runningEvent.c_str());
         std::abort();
     });
-    platformMessages = qInstallMessageHandler(QuietPlatform);
+    const QuietPlatform quiet;
     Monkey monkey(seed, events);
     monkey.Run();
     EXPECT_EQ(monkey.Events(), events);
@@ -447,7 +438,6 @@ TEST(Monkey, RandomEventsKeepTheGameWhole) {
                 static_cast<unsigned long long>(seed), monkey.Events(), monkey.Games(), monkey.FinishedGames(),
                 monkey.Boxes());
     for (const auto& [kind, count] : monkey.Counts()) std::printf("  %-28s %ld\n", kind.c_str(), count);
-    qInstallMessageHandler(platformMessages);
 }
 
 }  // namespace
