@@ -182,8 +182,8 @@ private:
                 else if (roll < 955) ActivateWindow();
                 else if (roll < 995) AnswerBox();
                 else if (roll < 999) SpoilFile();
-                else TryNewGame(false);
-                if (showings_.gameOverShown > 0 && !program_->fgend->isVisible() && random_() % 40 == 0) TryNewGame(true);
+                else TryNewGame();
+                if (showings_.gameOverShown > 0 && !program_->fgend->isVisible() && random_() % 40 == 0) TryNewGame();
             }
         } catch (const std::exception& error) {
             Fail(std::string("an exception escaped a handler: ") + error.what());
@@ -283,16 +283,17 @@ private:
     }
 
     // A new game replaces the four windows, which is only possible while none of their loops runs.
-    void TryNewGame(bool afterGameOver) {
+    void TryNewGame() {
         if (depth_ != 1 || QApplication::activeModalWidget() || program_->Form1->ShownModally())
             return Note("new game (not now)", "new game while a window is modal");
-        if (afterGameOver) ++finishedGames_;
         NewGame();
     }
 
     void NewGame() {
         Note("new game", "new game " + std::to_string(games_ + 1));
         ++games_;
+        banners_ += showings_.bannerShown;
+        gameOvers_ += showings_.gameOverShown;
         // Most games start from a whole folder, so that some get to their end.
         if (random_() % 4 != 0) spoiler_.RestoreAll();
         showings_.banner = showings_.gameOver = nullptr;
@@ -412,13 +413,15 @@ private:
     std::vector<std::string> inProgress_;
     std::map<std::string, long> counts_;
     long games_ = 0;
-    long finishedGames_ = 0;
+    long gameOvers_ = 0;
     long boxes_ = 0;
+    long banners_ = 0;
 
 public:
     long Games() const { return games_; }
-    long FinishedGames() const { return finishedGames_; }
+    long GameOvers() const { return gameOvers_ + showings_.gameOverShown; }
     long Boxes() const { return boxes_; }
+    long Banners() const { return banners_ + showings_.bannerShown; }
 };
 
 TEST(Monkey, RandomEventsKeepTheGameWhole) {
@@ -434,9 +437,10 @@ TEST(Monkey, RandomEventsKeepTheGameWhole) {
     Monkey monkey(seed, events);
     monkey.Run();
     EXPECT_EQ(monkey.Events(), events);
-    std::printf("monkey seed %llu: %ld events, %ld games (%ld to the game-over window), %ld error boxes answered\n",
-                static_cast<unsigned long long>(seed), monkey.Events(), monkey.Games(), monkey.FinishedGames(),
-                monkey.Boxes());
+    std::printf("monkey seed %llu: %ld events, %ld games (%ld banners, %ld to the game-over window), %ld error boxes "
+                "answered\n",
+                static_cast<unsigned long long>(seed), monkey.Events(), monkey.Games(), monkey.Banners(),
+                monkey.GameOvers(), monkey.Boxes());
     for (const auto& [kind, count] : monkey.Counts()) std::printf("  %-28s %ld\n", kind.c_str(), count);
 }
 
