@@ -1,17 +1,13 @@
 #pragma once
 // The main window's layout: every position, size, font height and colour of its controls, in
 // pixels at 96 dots per inch. Positions are left, top within the parent.
+#include "Box.h"
 
-namespace MainLayout {
+namespace tarvelin::MainLayout {
 
-struct Box {
-    int left, top, width, height;
-};
-
-// Colours as 0xRRGGBB.
-constexpr unsigned Silver = 0xC0C0C0;
-constexpr unsigned ScoreRed = 0xFF0000;
-constexpr unsigned ScoreLime = 0x00FF00;
+constexpr Rgb Silver = 0xC0C0C0;
+constexpr Rgb ScoreRed = 0xFF0000;
+constexpr Rgb ScoreLime = 0x00FF00;
 
 // Character heights in pixels.
 constexpr int WindowFont = 11;
@@ -71,4 +67,4 @@ constexpr Box Green{320, 24, 36, 37};
 constexpr Box BitBtn1{62, 96, 89, 33};
 constexpr Box BitBtn2{296, 96, 83, 33};
 
-}  // namespace MainLayout
+}  // namespace tarvelin::MainLayout

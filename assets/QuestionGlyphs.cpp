@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "Fonts.h"
+namespace tarvelin {
 
 namespace {
 
@@ -29,9 +29,9 @@ bool OnOutline(int x, int y) {
 
 // A character height of 17 pixels leaves a digit of only about 12; the digit itself is to be
 // 17 pixels high, so take the smallest size whose digits reach that. One size for all levels.
-QFont DigitFont() {
+QFont DigitFont(const QFont& face) {
     const QString digits = QStringLiteral("12345");
-    QFont font = Fonts::Sans(DigitHeight);
+    QFont font = face;
     font.setBold(true);
     for (int pixels = DigitHeight; pixels < 2 * DigitHeight; ++pixels) {
         font.setPixelSize(pixels);
@@ -42,14 +42,14 @@ QFont DigitFont() {
 
 }  // namespace
 
-QImage QuestionGlyph(int level) {
+QImage QuestionGlyph(int level, const QFont& face) {
     QImage glyph(Size, Size, QImage::Format_RGB888);
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x)
             glyph.setPixelColor(x, y, OnOutline(x, y) ? Qt::black : OnTile(x, y) ? Qt::cyan : Qt::white);
 
     const QString digit = QString::number(level);
-    const QFont font = DigitFont();
+    const QFont font = DigitFont(face);
     // Centre the ink itself: digits have no descender, so centring the text line sets them high.
     const QRect ink = QFontMetrics(font).tightBoundingRect(digit);
     QPainter painter(&glyph);
@@ -58,3 +58,5 @@ QImage QuestionGlyph(int level) {
     painter.drawText(QPoint((Size - ink.width()) / 2 - ink.left(), (Size - ink.height()) / 2 - ink.top()), digit);
     return glyph;
 }
+
+}  // namespace tarvelin

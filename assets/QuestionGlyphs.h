@@ -1,7 +1,13 @@
 #pragma once
+#include <QFont>
 #include <QImage>
 
+namespace tarvelin {
+
 // The picture of a fresh question button of the given level (1 to 5): a 33 x 33, 24-bit cyan
-// tile with rounded corners, a one-pixel black outline and the level's digit in black; white
-// outside the corners, so that the button's transparent colour (bottom-left) is white.
-QImage QuestionGlyph(int level);
+// tile with rounded corners, a one-pixel black outline and the level's digit in black, in the
+// given type face (bold, at the size that makes the digit 17 pixels high); white outside the
+// corners, so that the button's transparent colour (bottom-left) is white.
+QImage QuestionGlyph(int level, const QFont& face);
+
+}  // namespace tarvelin

@@ -1,20 +1,17 @@
 #pragma once
 // The question window's layout: places and sizes in pixels at 96 dots per inch, relative to the
 // window's client area, as left, top, width, height.
+#include "Box.h"
 
-namespace QuestionLayout {
-
-struct Box {
-    int left, top, width, height;
-};
+namespace tarvelin::QuestionLayout {
 
 // The window has no frame, so its client area is the whole window.
 constexpr int ClientWidth = 414, ClientHeight = 478;
 
-// Colours as 0xRRGGBB. The background is the colour key: none of it is ever seen.
-constexpr unsigned Maroon = 0x800000;
-constexpr unsigned White = 0xFFFFFF;
-constexpr unsigned Black = 0x000000;
+// The background is the colour key: none of it is ever seen.
+constexpr Rgb Maroon = 0x800000;
+constexpr Rgb White = 0xFFFFFF;
+constexpr Rgb Black = 0x000000;
 
 // Character heights in pixels.
 constexpr int WindowFont = 11;  // only the done button uses it
@@ -30,4 +27,4 @@ constexpr Box question{16, 40, 377, 361};
 constexpr int tim1Left = 24, tim2Left = 360, CountdownTop = 424;
 constexpr Box BitBtn1{144, 424, 97, 25};
 
-}  // namespace QuestionLayout
+}  // namespace tarvelin::QuestionLayout

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "Tagged.h"
 #include "Text.h"
 
 namespace tarvelin {
@@ -18,11 +17,15 @@ struct Image {
 };
 
 // Everything the rules do to the screen. The main window carries these out; any of them may throw,
-// which ends the operation that made the request at that point.
+// which ends the operation that made the request at that point. A request names the place it
+// concerns; the screen finds its own control there.
 class Requests {
 public:
     virtual ~Requests() = default;
-    virtual void ShowImage(Tagged& button, Image image) = 0;
+    // The cell at row, column (1..10 each).
+    virtual void ShowCellImage(int row, int column, Image image) = 0;
+    // The question button of theme, level (1..5 each).
+    virtual void ShowQuestionImage(int theme, int level, Image image) = 0;
     virtual void HandQuestionText(const Text& text) = 0;
     virtual void AnnouncePrize() = 0;
     virtual void AskQuestion() = 0;

@@ -18,48 +18,53 @@ bool IsSet(std::int32_t tag) { return tag != 0; }
 Rules::Rules(const Board& board, const QuestionBank& bank, Requests& requests, Tagged& endDelayCount)
     : board_(board), bank_(bank), requests_(requests), endDelayCount_(endDelayCount) {}
 
+void Rules::Attach(const CellTags& cells, const QuestionTags& questions) {
+    cells_ = cells;
+    questions_ = questions;
+}
+
 // Every state change below sits exactly where it does so that a request that throws leaves the
 // game as far as it got: the cell opened but nothing counted, the button used but the question
 // still owed, and so on.
 
 void Rules::Shoot(int row, int column) {
-    Tagged& cell = *SeaButtons[row][column];
-    if (IsSet(cell.Tag()) || QuestionOwed != 0) return;
+    Tagged& cell = *cells_[row][column];
+    if (IsSet(cell.Tag()) || questionOwed_ != 0) return;
     cell.SetTag(1);
 
     const std::uint8_t kind = board_.ShipGrid[row][column];
     switch (kind) {
     case ckDeck:
-        requests_.ShowImage(cell, Image{ImageKind::Deck});
+        requests_.ShowCellImage(row, column, Image{ImageKind::Deck});
         break;
     case ckPrize:
-        requests_.ShowImage(cell, Image{ImageKind::Prize});
+        requests_.ShowCellImage(row, column, Image{ImageKind::Prize});
         requests_.HandQuestionText(bank_.PrizeQuestion);
         requests_.AnnouncePrize();
         break;
     default:
-        requests_.ShowImage(cell, Image{ImageKind::Miss});
+        requests_.ShowCellImage(row, column, Image{ImageKind::Miss});
         return;
     }
     // The prize question comes by way of the announcement, so only a deck leaves a question owed.
-    ++HitCount;
-    QuestionOwed = kind == ckDeck ? 1 : 0;
+    ++hitCount_;
+    questionOwed_ = kind == ckDeck ? 1 : 0;
 }
 
 void Rules::PickQuestion(int theme, int level) {
-    Tagged& button = *QuestionButtons[theme][level];
-    if (IsSet(button.Tag()) || QuestionOwed == 0) return;
+    Tagged& button = *questions_[theme][level];
+    if (IsSet(button.Tag()) || questionOwed_ == 0) return;
     button.SetTag(1);
-    requests_.ShowImage(button, Image{ImageKind::Used, level});
-    QuestionOwed = 0;
+    requests_.ShowQuestionImage(theme, level, Image{ImageKind::Used, level});
+    questionOwed_ = 0;
     requests_.HandQuestionText(bank_.Questions[theme][level]);
     requests_.AskQuestion();  // returns once the question window has been closed
-    if (HitCount == AllTargets) CloseBoard();
+    if (hitCount_ == AllTargets) CloseBoard();
 }
 
-void Rules::AwardRed() { Award(RedScore, Team::Red); }
+void Rules::AwardRed() { Award(redScore_, Team::Red); }
 
-void Rules::AwardGreen() { Award(GreenScore, Team::Green); }
+void Rules::AwardGreen() { Award(greenScore_, Team::Green); }
 
 void Rules::EndDelayTick() {
     // The count is never reset; it only has to get past 4 once. Stopping at the top keeps a timer
@@ -76,12 +81,12 @@ void Rules::EndDelayTick() {
 void Rules::Award(std::uint32_t& score, Team team) {
     ++score;
     requests_.ShowScore(team, ScoreText(score));
-    if (HitCount == AllTargets) requests_.StartEndDelay();
+    if (hitCount_ == AllTargets) requests_.StartEndDelay();
 }
 
 void Rules::CloseBoard() {
     for (int row = 1; row <= BoardSize; ++row)
-        for (int column = 1; column <= BoardSize; ++column) SeaButtons[row][column]->SetTag(1);
+        for (int column = 1; column <= BoardSize; ++column) cells_[row][column]->SetTag(1);
 }
 
 }  // namespace tarvelin

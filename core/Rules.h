@@ -14,19 +14,22 @@ class Rules {
 public:
     static constexpr int AllTargets = 21;
 
+    // The tags of the cell buttons [row 1..10][column 1..10] and of the question buttons
+    // [theme 1..5][level 1..5]. A tag 0 means fresh; any other value means opened or used.
+    using CellTags = std::array<std::array<Tagged*, BoardSize + 1>, BoardSize + 1>;
+    using QuestionTags = std::array<std::array<Tagged*, LevelCount + 1>, ThemeCount + 1>;
+
     // endDelayCount is the main window's own tag, where the end-delay ticks are counted.
     Rules(const Board& board, const QuestionBank& bank, Requests& requests, Tagged& endDelayCount);
 
-    // Filled by the main window on its first activation: [row 1..10][column 1..10] and
-    // [theme 1..5][level 1..5]. A cell's tag 0 means fresh; any other value means opened.
-    std::array<std::array<Tagged*, BoardSize + 1>, BoardSize + 1> SeaButtons{};
-    std::array<std::array<Tagged*, LevelCount + 1>, ThemeCount + 1> QuestionButtons{};
+    // The main window hands its buttons over once, on its first activation, before any click.
+    void Attach(const CellTags& cells, const QuestionTags& questions);
 
-    std::uint8_t QuestionOwed = 0;
-    std::uint8_t HitCount = 0;
+    std::uint8_t QuestionOwed() const { return questionOwed_; }
+    std::uint8_t HitCount() const { return hitCount_; }
     // Scores count on past 255 (the screen shows the true number).
-    std::uint32_t RedScore = 0;
-    std::uint32_t GreenScore = 0;
+    std::uint32_t RedScore() const { return redScore_; }
+    std::uint32_t GreenScore() const { return greenScore_; }
 
     void Shoot(int row, int column);
     void PickQuestion(int theme, int level);
@@ -47,6 +50,13 @@ private:
     const QuestionBank& bank_;
     Requests& requests_;
     Tagged& endDelayCount_;
+
+    CellTags cells_{};
+    QuestionTags questions_{};
+    std::uint8_t questionOwed_ = 0;
+    std::uint8_t hitCount_ = 0;
+    std::uint32_t redScore_ = 0;
+    std::uint32_t greenScore_ = 0;
 };
 
 }  // namespace tarvelin

@@ -4,12 +4,14 @@
 
 #include "GameError.h"
 
+namespace tarvelin {
+
 namespace GameEndResult {
 
 std::uint32_t ReadScore(const QString& labelText) {
     const QString digits = labelText.trimmed();
     const auto fail = [&labelText] {
-        return tarvelin::GameError("'" + labelText.toStdString() + "' is not a valid integer value");
+        return GameError("'" + labelText.toStdString() + "' is not a valid integer value");
     };
     if (digits.isEmpty()) throw fail();
     std::uint64_t value = 0;
@@ -28,3 +30,5 @@ QString ResultText(std::uint32_t green, std::uint32_t red) {
 }
 
 }  // namespace GameEndResult
+
+}  // namespace tarvelin

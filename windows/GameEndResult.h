@@ -2,6 +2,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace tarvelin {
+
 // What the game-over window reads from the score labels and what it makes of the two scores.
 namespace GameEndResult {
 
@@ -14,3 +16,5 @@ std::uint32_t ReadScore(const QString& labelText);
 QString ResultText(std::uint32_t green, std::uint32_t red);
 
 }  // namespace GameEndResult
+
+}  // namespace tarvelin

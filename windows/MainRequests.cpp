@@ -4,51 +4,58 @@
 #include "ImageButton.h"
 #include "Label.h"
 #include "MainWindow.h"
-#include "Program.h"
-#include "TextCodec.h"
+#include "BankText.h"
 #include "UgameEnd.h"
 #include "Ura.h"
 #include "question.h"
 
+namespace tarvelin {
+
 namespace {
 
 // The picture files, relative to the working directory.
-QString ImageFile(tarvelin::Image image) {
+QString ImageFile(Image image) {
     switch (image.kind) {
-    case tarvelin::ImageKind::Miss:
+    case ImageKind::Miss:
         return QStringLiteral("im/mimo.bmp");
-    case tarvelin::ImageKind::Deck:
+    case ImageKind::Deck:
         return QStringLiteral("im/kor.bmp");
-    case tarvelin::ImageKind::Prize:
+    case ImageKind::Prize:
         return QStringLiteral("im/priz.bmp");
-    case tarvelin::ImageKind::Used:
+    case ImageKind::Used:
         return QStringLiteral("im/%1end.bmp").arg(image.level);
     }
-    throw tarvelin::GameError("Unknown image");
+    throw GameError("Unknown image");
 }
 
 }  // namespace
 
-MainRequests::MainRequests(Program& program, TForma& window, const tarvelin::QuestionBank& bank)
-    : program_(program), window_(window), bank_(bank) {}
+MainRequests::MainRequests(TForma& window, const QuestionBank& bank) : window_(window), bank_(bank) {}
 
-void MainRequests::ShowImage(tarvelin::Tagged& button, tarvelin::Image image) {
-    // The rules only ever hold the window's own buttons.
-    auto* imageButton = dynamic_cast<ImageButton*>(&button);
-    if (!imageButton) throw tarvelin::GameError("Not an image button");
-    imageButton->LoadPicture(ImageFile(image));
+void MainRequests::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) {
+    question_ = &question;
+    banner_ = &banner;
+    gameEnd_ = &gameEnd;
 }
 
-void MainRequests::HandQuestionText(const tarvelin::Text& text) {
-    program_.Form1->QuestionText = BankText(text, bank_.Encoding);
+void MainRequests::ShowCellImage(int row, int column, Image image) {
+    window_.CellButton(row, column).LoadPicture(ImageFile(image));
 }
 
-void MainRequests::AnnouncePrize() { program_.Form2->Show(); }
+void MainRequests::ShowQuestionImage(int theme, int level, Image image) {
+    window_.QuestionButton(theme, level).LoadPicture(ImageFile(image));
+}
 
-void MainRequests::AskQuestion() { program_.Form1->ShowModal(); }
+void MainRequests::HandQuestionText(const Text& text) {
+    question_->QuestionText = BankText(text, bank_.Encoding);
+}
 
-void MainRequests::ShowScore(tarvelin::Team team, const std::string& text) {
-    Label* label = team == tarvelin::Team::Red ? window_.Red : window_.Green;
+void MainRequests::AnnouncePrize() { banner_->Show(); }
+
+void MainRequests::AskQuestion() { question_->ShowModal(); }
+
+void MainRequests::ShowScore(Team team, const std::string& text) {
+    Label* label = team == Team::Red ? window_.Red : window_.Green;
     label->SetCaption(QString::fromStdString(text));
 }
 
@@ -56,4 +63,6 @@ void MainRequests::StartEndDelay() { window_.Timer1.SetEnabled(true); }
 
 void MainRequests::StopEndDelay() { window_.Timer1.SetEnabled(false); }
 
-void MainRequests::ShowGameOver() { program_.fgend->Show(); }
+void MainRequests::ShowGameOver() { gameEnd_->Show(); }
+
+}  // namespace tarvelin

@@ -2,25 +2,37 @@
 #include "QuestionBank.h"
 #include "Requests.h"
 
-class Program;
+namespace tarvelin {
+
+class TForm1;
+class TForm2;
 class TForma;
+class Tfgend;
 
 // The requests of the rules, carried out on the main window's controls and on the other windows.
-class MainRequests final : public tarvelin::Requests {
+class MainRequests final : public Requests {
 public:
-    MainRequests(Program& program, TForma& window, const tarvelin::QuestionBank& bank);
+    MainRequests(TForma& window, const QuestionBank& bank);
 
-    void ShowImage(tarvelin::Tagged& button, tarvelin::Image image) override;
-    void HandQuestionText(const tarvelin::Text& text) override;
+    // The other three windows, handed over once at start-up when all four exist.
+    void Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd);
+
+    void ShowCellImage(int row, int column, Image image) override;
+    void ShowQuestionImage(int theme, int level, Image image) override;
+    void HandQuestionText(const Text& text) override;
     void AnnouncePrize() override;
     void AskQuestion() override;
-    void ShowScore(tarvelin::Team team, const std::string& text) override;
+    void ShowScore(Team team, const std::string& text) override;
     void StartEndDelay() override;
     void StopEndDelay() override;
     void ShowGameOver() override;
 
 private:
-    Program& program_;
     TForma& window_;
-    const tarvelin::QuestionBank& bank_;
+    const QuestionBank& bank_;
+    TForm1* question_ = nullptr;
+    TForm2* banner_ = nullptr;
+    Tfgend* gameEnd_ = nullptr;
 };
+
+}  // namespace tarvelin

@@ -5,6 +5,8 @@
 #include "QuestionBank.h"
 #include "Text.h"
 
+namespace tarvelin {
+
 class Label;
 
 // The theme labels Tema1..Tema5 as the title receiver of the question bank fills them. A title
@@ -12,16 +14,18 @@ class Label;
 // so each title handed is kept as bytes and decoded again once the reading has ended.
 class MainThemeTitles {
 public:
-    using Labels = std::array<Label*, tarvelin::ThemeCount + 1>;
+    using Labels = std::array<Label*, ThemeCount + 1>;
     // The labels [1..5] may be created after this.
     explicit MainThemeTitles(const Labels& labels) : labels_(labels) {}
 
     // Shows theme t's title, decoded by what the file has shown of its encoding so far.
-    void Receive(int theme, const tarvelin::Text& title, const tarvelin::EncodingEvidence& soFar);
+    void Receive(int theme, const Text& title, const EncodingEvidence& soFar);
     // Shows every title handed so far again, decoded by what the whole reading found.
-    void Redecode(const tarvelin::EncodingEvidence& encoding);
+    void Redecode(const EncodingEvidence& encoding);
 
 private:
     const Labels& labels_;
-    std::array<std::optional<tarvelin::Text>, tarvelin::ThemeCount + 1> handed_;
+    std::array<std::optional<Text>, ThemeCount + 1> handed_;
 };
+
+}  // namespace tarvelin

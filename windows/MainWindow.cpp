@@ -3,22 +3,20 @@
 #include <QFrame>
 #include <QPushButton>
 
+#include "Box.h"
 #include "Colours.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "ImageButton.h"
 #include "Label.h"
 #include "MainLayout.h"
-#include "Program.h"
 #include "QuestionGlyphs.h"
+
+namespace tarvelin {
 
 namespace {
 
-QRect ToRect(const MainLayout::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
-
-QColor ToColor(unsigned rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
-
-QFrame* RaisedPanel(QWidget* parent, const QString& name, const MainLayout::Box& box, const QColor& colour) {
+QFrame* RaisedPanel(QWidget* parent, const QString& name, const Box& box, const QColor& colour) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -28,7 +26,7 @@ QFrame* RaisedPanel(QWidget* parent, const QString& name, const MainLayout::Box&
     return panel;
 }
 
-QPushButton* ScoreButton(QWidget* parent, const QString& name, const MainLayout::Box& box) {
+QPushButton* ScoreButton(QWidget* parent, const QString& name, const Box& box) {
     auto* button = new QPushButton(QStringLiteral("ОЧКИ"), parent);
     button->setObjectName(name);
     button->setGeometry(ToRect(box));
@@ -39,19 +37,19 @@ QPushButton* ScoreButton(QWidget* parent, const QString& name, const MainLayout:
     return button;
 }
 
-Label* ScoreLabel(QWidget* parent, const QString& name, const MainLayout::Box& box, unsigned colour) {
+Label* ScoreLabel(QWidget* parent, const QString& name, const Box& box, Rgb colour) {
     auto* label = new Label(parent, name, ToRect(box), Fonts::Sans(MainLayout::ScoreFont), true);
-    PaintColours(*label, ToColor(colour));
+    PaintColours(*label, ToColour(colour));
     label->SetCaption(QStringLiteral(" 0 "));
     return label;
 }
 
 }  // namespace
 
-TForma::TForma(Program& program)
-    : Form(program.activation, QStringLiteral("Forma")),
-      board_(program.random),
-      requests_(program, *this, bank_),
+TForma::TForma(ActiveWindow& activation, RandomSource& random)
+    : Form(activation, QStringLiteral("Forma")),
+      board_(random),
+      requests_(*this, bank_),
       rules_(board_, bank_, requests_, *this) {
     setWindowTitle(QStringLiteral("Тарвелин"));
     resize(MainLayout::ClientWidth, MainLayout::ClientHeight);
@@ -69,17 +67,19 @@ TForma::TForma(Program& program)
 
 TForma::~TForma() = default;
 
+void TForma::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) { requests_.Connect(question, banner, gameEnd); }
+
 void TForma::CreateThemes() {
-    for (int theme = 1; theme <= tarvelin::ThemeCount; ++theme) {
+    for (int theme = 1; theme <= ThemeCount; ++theme) {
         Tema_[theme] = new Label(this, QStringLiteral("Tema%1").arg(theme), ToRect(MainLayout::ThemeTitle(theme)),
                                  Fonts::Sans(MainLayout::TitleFont), true);
         Tema_[theme]->SetCaption(QStringLiteral("Label"));
     }
-    for (int theme = 1; theme <= tarvelin::ThemeCount; ++theme)
-        for (int level = 1; level <= tarvelin::LevelCount; ++level) {
+    for (int theme = 1; theme <= ThemeCount; ++theme)
+        for (int level = 1; level <= LevelCount; ++level) {
             auto* button = new ImageButton(this, QStringLiteral("spb%1%2").arg(theme).arg(level),
                                            ToRect(MainLayout::QuestionButton(theme, level)));
-            button->SetPicture(QuestionGlyph(level));
+            button->SetPicture(QuestionGlyph(level, Fonts::Sans(MainLayout::WindowFont)));
             connect(button, &QAbstractButton::clicked, this,
                     [this, theme, level] { Guarded([&] { rules_.PickQuestion(theme, level); }); });
             spb_[theme][level] = button;
@@ -87,11 +87,11 @@ void TForma::CreateThemes() {
 }
 
 void TForma::CreateBoard() {
-    QFrame* panel = RaisedPanel(this, QStringLiteral("Panel"), MainLayout::Panel, ToColor(MainLayout::Silver));
+    QFrame* panel = RaisedPanel(this, QStringLiteral("Panel"), MainLayout::Panel, ToColour(MainLayout::Silver));
     panel->setFont(Fonts::Sans(MainLayout::WindowFont));
-    for (int number = 1; number <= tarvelin::BoardSize * tarvelin::BoardSize; ++number) {
-        const int row = (number - 1) / tarvelin::BoardSize + 1;
-        const int column = (number - 1) % tarvelin::BoardSize + 1;
+    for (int number = 1; number <= BoardSize * BoardSize; ++number) {
+        const int row = (number - 1) / BoardSize + 1;
+        const int column = (number - 1) % BoardSize + 1;
         auto* button = new ImageButton(panel, QStringLiteral("sb%1").arg(number, 2, 10, QLatin1Char('0')),
                                        ToRect(MainLayout::CellButton(row, column)));
         connect(button, &QAbstractButton::clicked, this,
@@ -127,17 +127,19 @@ void TForma::FormActivate() {
     // The guard is set before the work, so a failure below is never tried again.
     if (Timer1.Tag() != 0) return;
     Timer1.SetTag(1);
-    FillButtonTables();
+    AttachButtons();
     LoadQuestions();
     board_.PlaceFleet();
 }
 
-void TForma::FillButtonTables() {
-    for (int row = 1; row <= tarvelin::BoardSize; ++row)
-        for (int column = 1; column <= tarvelin::BoardSize; ++column) rules_.SeaButtons[row][column] = sb_[row][column];
-    for (int theme = 1; theme <= tarvelin::ThemeCount; ++theme)
-        for (int level = 1; level <= tarvelin::LevelCount; ++level)
-            rules_.QuestionButtons[theme][level] = spb_[theme][level];
+void TForma::AttachButtons() {
+    Rules::CellTags cells{};
+    Rules::QuestionTags questions{};
+    for (int row = 1; row <= BoardSize; ++row)
+        for (int column = 1; column <= BoardSize; ++column) cells[row][column] = sb_[row][column];
+    for (int theme = 1; theme <= ThemeCount; ++theme)
+        for (int level = 1; level <= LevelCount; ++level) questions[theme][level] = spb_[theme][level];
+    rules_.Attach(cells, questions);
 }
 
 void TForma::LoadQuestions() {
@@ -145,7 +147,7 @@ void TForma::LoadQuestions() {
     // found, also when it failed part of the way.
     try {
         bank_.LoadQuestions(
-            [this](int theme, const tarvelin::Text& title) { titles_.Receive(theme, title, bank_.Encoding); });
+            [this](int theme, const Text& title) { titles_.Receive(theme, title, bank_.Encoding); });
     } catch (...) {
         titles_.Redecode(bank_.Encoding);
         throw;
@@ -158,3 +160,5 @@ void TForma::BitBtn1Click() { rules_.AwardRed(); }
 void TForma::BitBtn2Click() { rules_.AwardGreen(); }
 
 void TForma::Timer1Timer() { rules_.EndDelayTick(); }
+
+}  // namespace tarvelin

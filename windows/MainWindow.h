@@ -8,28 +8,40 @@
 #include "QuestionBank.h"
 #include "Rules.h"
 
+class QPushButton;
+
+namespace tarvelin {
+
+class ActiveWindow;
 class ImageButton;
 class Label;
-class Program;
-class QPushButton;
+class RandomSource;
+class TForm1;
+class TForm2;
+class Tfgend;
 
 // The main window: the board, the themes with their question buttons, the score panel. Its
 // clicks and ticks go to the rules, and it carries out their requests.
 class TForma : public Form {
     Q_OBJECT
 public:
-    explicit TForma(Program& program);
+    // The board draws its fleet from random.
+    TForma(ActiveWindow& activation, RandomSource& random);
     ~TForma() override;
+
+    // The windows the rules' requests bring up, handed over once at start-up.
+    void Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd);
 
     // The score labels: their captions are the shown scores (" 0 ", " 12 "), read back by the
     // game-over window.
     Label* Red = nullptr;
     Label* Green = nullptr;
 
-    // The game behind the window, for tests and tools that need to know where the ships are.
-    const tarvelin::Board& board() const { return board_; }
-    const tarvelin::QuestionBank& bank() const { return bank_; }
-    tarvelin::Rules& rules() { return rules_; }
+    // The cell button sb01..sb100 at row, column (1..10 each) and the question button spbTL.
+    ImageButton& CellButton(int row, int column) const { return *sb_[row][column]; }
+    ImageButton& QuestionButton(int theme, int level) const { return *spb_[theme][level]; }
+    // What the rules count, read-only, for checks of the game's state from outside.
+    const Rules& rules() const { return rules_; }
 
 protected:
     // The first activation prepares the game; later ones do nothing.
@@ -40,22 +52,24 @@ private:
     void CreateBoard();
     void CreateScorePanel();
 
-    void FillButtonTables();
+    void AttachButtons();
     void LoadQuestions();
 
     void BitBtn1Click();
     void BitBtn2Click();
     void Timer1Timer();
 
-    tarvelin::Board board_;
-    tarvelin::QuestionBank bank_;
+    Board board_;
+    QuestionBank bank_;
     MainRequests requests_;
-    tarvelin::Rules rules_;
+    Rules rules_;
 
-    std::array<Label*, tarvelin::ThemeCount + 1> Tema_{};
-    std::array<std::array<ImageButton*, tarvelin::LevelCount + 1>, tarvelin::ThemeCount + 1> spb_{};
-    std::array<std::array<ImageButton*, tarvelin::BoardSize + 1>, tarvelin::BoardSize + 1> sb_{};
+    std::array<Label*, ThemeCount + 1> Tema_{};
+    std::array<std::array<ImageButton*, LevelCount + 1>, ThemeCount + 1> spb_{};
+    std::array<std::array<ImageButton*, BoardSize + 1>, BoardSize + 1> sb_{};
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
     MainThemeTitles titles_{Tema_};
 };
+
+}  // namespace tarvelin

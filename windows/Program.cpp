@@ -5,11 +5,19 @@
 #include "UgameEnd.h"
 #include "question.h"
 
-Program::Program(Beeper& beeper_, tarvelin::RandomSource& random_) : beeper(beeper_), random(random_) {
-    Forma = std::make_unique<TForma>(*this);
-    Form1 = std::make_unique<TForm1>(*this);
-    fgend = std::make_unique<Tfgend>(*this);
-    Form2 = std::make_unique<TForm2>(*this);
+namespace tarvelin {
+
+Program::Program(Beeper& beeper, RandomSource& random) {
+    Forma = std::make_unique<TForma>(activation, random);
+    Form1 = std::make_unique<TForm1>(activation, beeper);
+    fgend = std::make_unique<Tfgend>(activation);
+    Form2 = std::make_unique<TForm2>(activation);
+
+    Forma->Connect(*Form1, *Form2, *fgend);
+    fgend->Connect(*Forma->Green, *Forma->Red);
+    Form2->Connect(*Form1);
 }
 
 Program::~Program() = default;
+
+}  // namespace tarvelin

@@ -3,28 +3,28 @@
 
 #include "ActiveWindow.h"
 
+namespace tarvelin {
+
 class Beeper;
 class TForma;
 class TForm1;
 class Tfgend;
 class TForm2;
-namespace tarvelin {
 class RandomSource;
-}
 
-// The program's four windows, one instance each for the whole run, created hidden in this order.
-// Any window reaches the others through here.
+// The program's four windows, one instance each for the whole run, created hidden in this order
+// and then handed what each needs of the others. Only start-up holds this; no window sees it.
 class Program {
 public:
-    Program(Beeper& beeper, tarvelin::RandomSource& random);
+    Program(Beeper& beeper, RandomSource& random);
     ~Program();
 
     ActiveWindow activation;
-    Beeper& beeper;
-    tarvelin::RandomSource& random;
 
     std::unique_ptr<TForma> Forma;
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<Tfgend> fgend;
     std::unique_ptr<TForm2> Form2;
 };
+
+}  // namespace tarvelin

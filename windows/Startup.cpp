@@ -4,18 +4,11 @@
 #include <QTimer>
 
 #include "ErrorReport.h"
-#include "Fonts.h"
 #include "Guard.h"
 #include "MainWindow.h"
 #include "Program.h"
 
-void PrepareApplication(QApplication& app) {
-    // One look on every desktop: raised buttons and panels as the layouts expect them.
-    app.setStyle(QStringLiteral("Fusion"));
-    // Hiding windows never ends the program; only closing the main window does.
-    app.setQuitOnLastWindowClosed(false);
-    Fonts::Install();
-}
+namespace tarvelin {
 
 int RunProgram(QApplication& app, const std::function<std::unique_ptr<Program>()>& createWindows) {
     std::unique_ptr<Program> program;
@@ -33,3 +26,5 @@ int RunProgram(QApplication& app, const std::function<std::unique_ptr<Program>()
     program.reset();
     return code;
 }
+
+}  // namespace tarvelin

@@ -2,13 +2,15 @@
 #include <functional>
 #include <memory>
 
-class Program;
 class QApplication;
 
-// Sets the application up as the program's windows expect it.
-void PrepareApplication(QApplication& app);
+namespace tarvelin {
+
+class Program;
 
 // Creates the windows, shows the main window from the event loop and runs the loop until the
 // main window is closed. An error while the windows are created is shown in a box captioned
 // "Application Error" and gives exit code 1.
 int RunProgram(QApplication& app, const std::function<std::unique_ptr<Program>()>& createWindows);
+
+}  // namespace tarvelin

@@ -4,33 +4,40 @@
 #include "Fonts.h"
 #include "GameEndResult.h"
 #include "Label.h"
-#include "MainWindow.h"
-#include "Program.h"
+#include "UgameEndLayout.h"
+
+namespace tarvelin {
 
 namespace {
+namespace L = UgameEndLayout;
 const QString Heading = QStringLiteral("ИГРА ОКОНЧЕНА");
 }  // namespace
 
-Tfgend::Tfgend(Program& program)
-    : Form(program.activation, QStringLiteral("fgend")), program_(program), opacity_(*this, WindowOpacity::Opaque) {
+Tfgend::Tfgend(ActiveWindow& activation)
+    : Form(activation, QStringLiteral("fgend")), opacity_(*this, WindowOpacity::Opaque) {
     UseNoFrame();
-    setFixedSize(497, 175);
+    setFixedSize(L::ClientWidth, L::ClientHeight);
     CentreWhenFirstShown(size());
-    setFont(Fonts::Sans(11));
+    setFont(Fonts::Sans(L::WindowFont));
     PaintColours(*this, ButtonFace(*this));
 
-    Label1 = new Label(this, QStringLiteral("Label1"), QRect(8, 72, 481, 29), Fonts::Sans(25), false);
+    Label1 = new Label(this, QStringLiteral("Label1"), ToRect(L::Label1), Fonts::Sans(L::CaptionFont), false);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->SetCaption(Heading);
 
     Timer1.OnTimer = [this] { Timer1Timer(); };
 }
 
+void Tfgend::Connect(const Label& green, const Label& red) {
+    green_ = &green;
+    red_ = &red;
+}
+
 void Tfgend::FormActivate() {
     EndTick = 0;
     Label1->SetCaption(Heading);
-    const QString greenText = program_.Forma->Green->Caption();
-    const QString redText = program_.Forma->Red->Caption();
+    const QString greenText = green_->Caption();
+    const QString redText = red_->Caption();
     // A text that is no number stops the activation here: the timer is not switched on.
     const std::uint32_t green = GameEndResult::ReadScore(greenText);
     const std::uint32_t red = GameEndResult::ReadScore(redText);
@@ -62,3 +69,5 @@ void Tfgend::Timer1Timer() {
 }
 
 void Tfgend::ShowResult() { Label1->SetCaption(GameEndResult::ResultText(GreenFinal, RedFinal)); }
+
+}  // namespace tarvelin

@@ -2,17 +2,22 @@
 #include <cstdint>
 
 #include "Form.h"
-#include "Opacity.h"
+#include "WindowOpacity.h"
 
+namespace tarvelin {
+
+class ActiveWindow;
 class Label;
-class Program;
 
 // The game-over window: "ИГРА ОКОНЧЕНА", a fade-out, the winner or a draw faded in, a last
 // fade-out, and twelve seconds after it came up it hides itself.
 class Tfgend : public Form {
     Q_OBJECT
 public:
-    explicit Tfgend(Program& program);
+    explicit Tfgend(ActiveWindow& activation);
+
+    // The main window's score labels, read back at every activation; handed over once at start-up.
+    void Connect(const Label& green, const Label& red);
 
     Label* Label1 = nullptr;
 
@@ -32,6 +37,9 @@ private:
     void Timer1Timer();
     void ShowResult();
 
-    Program& program_;
+    const Label* green_ = nullptr;
+    const Label* red_ = nullptr;
     WindowOpacity opacity_;
 };
+
+}  // namespace tarvelin

@@ -3,21 +3,27 @@
 #include "Colours.h"
 #include "Fonts.h"
 #include "Label.h"
-#include "Program.h"
+#include "UraLayout.h"
 #include "question.h"
 
-TForm2::TForm2(Program& program) : Form(program.activation, QStringLiteral("Form2")), program_(program) {
-    UseNoFrame();
-    setFixedSize(616, 115);
-    PlaceAt({330, 280});
-    setFont(Fonts::Sans(11));
-    PaintColours(*this, QColor(255, 0, 255), Qt::black);
+namespace tarvelin {
 
-    Label1 = new Label(this, QStringLiteral("Label1"), QRect(96, 40, 419, 37), Fonts::Sans(33), true);
+namespace L = UraLayout;
+
+TForm2::TForm2(ActiveWindow& activation) : Form(activation, QStringLiteral("Form2")) {
+    UseNoFrame();
+    setFixedSize(L::ClientWidth, L::ClientHeight);
+    PlaceAt({L::Left, L::Top});
+    setFont(Fonts::Sans(L::WindowFont));
+    PaintColours(*this, ToColour(L::Fuchsia), ToColour(L::Black));
+
+    Label1 = new Label(this, QStringLiteral("Label1"), ToRect(L::Label1), Fonts::Sans(L::CaptionFont), true);
     Label1->SetCaption(QStringLiteral("УРА! ПРИЗОВОЙ ВОПРОС!"));
 
     Timer1.OnTimer = [this] { Timer1Timer(); };
 }
+
+void TForm2::Connect(TForm1& question) { question_ = &question; }
 
 // Clicking into another window and back re-enables a running timer, which keeps its phase: the
 // announcement is neither restarted nor lengthened.
@@ -27,6 +33,8 @@ void TForm2::Timer1Timer() {
     SetTag(Tag() + 1);
     if (Tag() != AnnouncementTicks) return;
     Timer1.SetEnabled(false);
-    program_.Form1->Show();
+    question_->Show();
     Close();
 }
+
+}  // namespace tarvelin

@@ -1,8 +1,11 @@
 #pragma once
 #include "Form.h"
 
+namespace tarvelin {
+
+class ActiveWindow;
 class Label;
-class Program;
+class TForm1;
 
 // The prize banner: three seconds of "УРА! ПРИЗОВОЙ ВОПРОС!", then the question window with the
 // prize question, not modally. The ticks are counted in the window's tag, which is never reset,
@@ -10,7 +13,10 @@ class Program;
 class TForm2 : public Form {
     Q_OBJECT
 public:
-    explicit TForm2(Program& program);
+    explicit TForm2(ActiveWindow& activation);
+
+    // The question window the banner hands over to, once at start-up.
+    void Connect(TForm1& question);
 
     Label* Label1 = nullptr;
 
@@ -22,5 +28,7 @@ private:
 
     void Timer1Timer();
 
-    Program& program_;
+    TForm1* question_ = nullptr;
 };
+
+}  // namespace tarvelin

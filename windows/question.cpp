@@ -3,15 +3,17 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "Box.h"
 #include "Colours.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "Label.h"
-#include "Program.h"
-#include "QuestionCard.h"
-#include "QuestionCheckMark.h"
+#include "RoundRectShape.h"
+#include "CheckMarkIcon.h"
 #include "QuestionLayout.h"
-#include "Sound.h"
+#include "Beeper.h"
+
+namespace tarvelin {
 
 namespace {
 
@@ -19,21 +21,18 @@ namespace L = QuestionLayout;
 
 constexpr int CountdownSeconds = 30;
 
-QRect Place(const L::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
-
-QColor Colour(unsigned rgb) { return QColor::fromRgb(rgb); }
-
 // Black text on the white card.
-void PaintOnCard(QWidget& label) { PaintColours(label, Colour(L::White), Colour(L::Black)); }
+void PaintOnCard(QWidget& label) { PaintColours(label, ToColour(L::White), ToColour(L::Black)); }
 
 }  // namespace
 
-TForm1::TForm1(Program& program) : Form(program.activation, QStringLiteral("Form1")), program_(program) {
+TForm1::TForm1(ActiveWindow& activation, Beeper& beeper)
+    : Form(activation, QStringLiteral("Form1")), beeper_(beeper) {
     UseNoFrame();
     setFixedSize(L::ClientWidth, L::ClientHeight);
     CentreWhenFirstShown(size());
     setFont(Fonts::Sans(L::WindowFont));
-    PaintColours(*this, Colour(L::Maroon), Colour(L::Black));
+    PaintColours(*this, ToColour(L::Maroon), ToColour(L::Black));
 
     CreateControls();
     ShapeTheWindow();
@@ -42,9 +41,9 @@ TForm1::TForm1(Program& program) : Form(program.activation, QStringLiteral("Form
 
 // Created in stacking order from the bottom up: the card lies under the labels and the button.
 void TForm1::CreateControls() {
-    Shape = new QuestionCard(this, QStringLiteral("Shape"), Place(L::Shape), L::ShapeCorner);
+    Shape = new RoundRectShape(this, QStringLiteral("Shape"), ToRect(L::Shape), L::ShapeCorner);
 
-    question = new Label(this, QStringLiteral("question"), Place(L::question),
+    question = new Label(this, QStringLiteral("question"), ToRect(L::question),
                          Fonts::Comic(L::QuestionFont), false);
     question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     question->setWordWrap(true);
@@ -62,7 +61,7 @@ void TForm1::CreateControls() {
 
     BitBtn1 = new QPushButton(QString::fromUtf8("ГОТОВО"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(Place(L::BitBtn1));
+    BitBtn1->setGeometry(ToRect(L::BitBtn1));
     BitBtn1->setIcon(CheckMarkIcon());
     BitBtn1->setDefault(true);
     BitBtn1->setFocusPolicy(Qt::StrongFocus);
@@ -89,13 +88,13 @@ void TForm1::Timer1Timer() {
         tim1->SetCaption(QString::number(Countdown));
         if (Countdown == 0) {
             FirstCountdown = false;
-            program_.beeper.Beep();
+            beeper_.Beep();
             Countdown = CountdownSeconds;
         }
     } else {
         tim2->SetCaption(QString::number(Countdown));
         if (Countdown == 0) {
-            program_.beeper.Beep();
+            beeper_.Beep();
             Timer1.SetEnabled(false);
         }
     }
@@ -115,3 +114,5 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     }
     Form::keyPressEvent(event);
 }
+
+}  // namespace tarvelin

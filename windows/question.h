@@ -1,10 +1,14 @@
 #pragma once
 #include "Form.h"
 
-class Label;
-class Program;
 class QPushButton;
-class QuestionCard;
+
+namespace tarvelin {
+
+class ActiveWindow;
+class Beeper;
+class Label;
+class RoundRectShape;
 
 // The question window: a white card with the question and two 30-second countdowns, the first at
 // the lower left, the second at the lower right, each ending with a beep. The done button closes
@@ -12,7 +16,8 @@ class QuestionCard;
 class TForm1 : public Form {
     Q_OBJECT
 public:
-    explicit TForm1(Program& program);
+    // Each countdown ends with a beep from beeper.
+    TForm1(ActiveWindow& activation, Beeper& beeper);
 
     // The question to show at the next activation; written by the main window before it shows
     // this window (and before the prize banner comes up).
@@ -31,9 +36,9 @@ private:
     void Timer1Timer();
     void BitBtn1Click();
 
-    Program& program_;
+    Beeper& beeper_;
 
-    QuestionCard* Shape = nullptr;
+    RoundRectShape* Shape = nullptr;
     Label* question = nullptr;
     Label* tim1 = nullptr;
     Label* tim2 = nullptr;
@@ -42,3 +47,5 @@ private:
     int Countdown = 0;            // seconds left in the countdown that runs
     bool FirstCountdown = false;  // set during the first countdown (tim1), clear during the second
 };
+
+}  // namespace tarvelin

@@ -12,20 +12,24 @@
 #include <fstream>
 #include <string>
 
+#include "Application.h"
+#include "Beeper.h"
 #include "GameFolder.h"
-#include "ImageButton.h"
 #include "MainWindow.h"
 #include "Program.h"
+#include "ProgramWindows.h"
 #include "QuietPlatform.h"
 #include "Random.h"
-#include "Sound.h"
-#include "Startup.h"
 #include "StoppedClocks.h"
 #include "UgameEnd.h"
 #include "Ura.h"
 #include "question.h"
 
 namespace {
+
+using namespace tarvelin;
+
+constexpr std::uint64_t Seed = 2026;
 
 // A kilobyte figure from /proc/self/status: VmHWM (peak) or VmRSS (now).
 long StatusKb(const std::string& field) {
@@ -58,25 +62,26 @@ void Click(QWidget& window, const QString& name) {
 void PlayToTheEnd(Program& program) {
     TForma& main = *program.Forma;
     TForm1& card = *program.Form1;
+    const Grid fleet = windows_test::FleetFromSeed(Seed);
     int question = 0;
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 10; ++column) {
-            const QString cell = QStringLiteral("sb%1").arg(10 * (row - 1) + column, 2, 10, QLatin1Char('0'));
-            const std::uint8_t kind = main.board().ShipGrid[row][column];
-            if (kind == tarvelin::ckPrize) {
+    for (int row = 1; row <= BoardSize; ++row)
+        for (int column = 1; column <= BoardSize; ++column) {
+            const QString cell = windows_test::CellName(row, column);
+            const std::uint8_t kind = fleet[row][column];
+            if (kind == ckPrize) {
                 Click(main, cell);
                 for (int tick = 0; tick < 3; ++tick) program.Form2->Timer1.Fire();
                 Click(card, QStringLiteral("BitBtn1"));
-            } else if (kind == tarvelin::ckDeck) {
+            } else if (kind == ckDeck) {
                 Click(main, cell);
                 // The card comes up modally; this runs inside its loop and closes it.
                 QTimer::singleShot(0, &card, [&card] { Click(card, QStringLiteral("BitBtn1")); });
-                Click(main, QStringLiteral("spb%1%2").arg(question / 5 + 1).arg(question % 5 + 1));
+                Click(main, windows_test::QuestionName(question / LevelCount + 1, question % LevelCount + 1));
                 ++question;
             }
         }
     Click(main, QStringLiteral("BitBtn1"));
-    if (main.rules().HitCount != tarvelin::Rules::AllTargets || !main.Timer1.Enabled()) {
+    if (main.rules().HitCount() != Rules::AllTargets || !main.Timer1.Enabled()) {
         std::fprintf(stderr, "the game did not get to its end delay\n");
         std::exit(2);
     }
@@ -103,7 +108,7 @@ int main(int argc, char** argv) {
         }
     } beeper;
     beeper.sound = &sound;
-    tarvelin::ClockRandom random(2026);
+    ClockRandom random(Seed);
     Program program(beeper, random);
     program.Forma->Show();
     PlayToTheEnd(program);

@@ -54,11 +54,16 @@ inline std::string QuestionName(int theme, int level) {
     return "spb" + std::to_string(theme) + std::to_string(level);
 }
 
+using CellButtons = std::array<std::array<Button, BoardSize + 1>, BoardSize + 1>;
+using QuestionButtons = std::array<std::array<Button, LevelCount + 1>, ThemeCount + 1>;
+
 // Records each request as a line ("image sb37 Deck", "text <q23>", "score red ' 1 '", ...), then
-// carries it out on the test's buttons. A request marked to fail is recorded and then throws,
-// leaving its button as it was.
+// carries it out on the test's buttons, found by the place the request names. A request marked to
+// fail is recorded and then throws, leaving its button as it was.
 class RecordingRequests : public Requests {
 public:
+    RecordingRequests(CellButtons& cells, QuestionButtons& questions) : cells_(cells), questions_(questions) {}
+
     Log log;
     // Runs inside "ask", as the clicks and ticks that arrive while the question window is modal.
     std::function<void()> whileAsking;
@@ -69,11 +74,8 @@ public:
         failMessage_ = std::move(message);
     }
 
-    void ShowImage(Tagged& button, Image image) override {
-        auto& b = dynamic_cast<Button&>(button);
-        Record("image " + b.name + " " + Describe(image));
-        b.image = image;
-    }
+    void ShowCellImage(int row, int column, Image image) override { Show(cells_[row][column], image); }
+    void ShowQuestionImage(int theme, int level, Image image) override { Show(questions_[theme][level], image); }
     void HandQuestionText(const Text& text) override { Record("text <" + text + ">"); }
     void AnnouncePrize() override { Record("announce"); }
     void AskQuestion() override {
@@ -88,6 +90,11 @@ public:
     void ShowGameOver() override { Record("gameover"); }
 
 private:
+    void Show(Button& button, Image image) {
+        Record("image " + button.name + " " + Describe(image));
+        button.image = image;
+    }
+
     void Record(std::string line) {
         log.push_back(line);
         if (failPrefix_ && line.rfind(*failPrefix_, 0) == 0) {
@@ -96,6 +103,8 @@ private:
         }
     }
 
+    CellButtons& cells_;
+    QuestionButtons& questions_;
     std::optional<std::string> failPrefix_;
     std::string failMessage_;
 };
@@ -106,22 +115,25 @@ private:
 class Table {
 public:
     explicit Table(std::uint64_t seed = 1) : random_(seed), board(random_) {
+        Rules::CellTags cellTags{};
+        Rules::QuestionTags questionTags{};
         for (int row = 1; row <= BoardSize; ++row)
             for (int column = 1; column <= BoardSize; ++column) {
                 Button& cell = cells[row][column];
                 cell.name = CellName(row, column);
-                rules.SeaButtons[row][column] = &cell;
+                cellTags[row][column] = &cell;
                 byName_[cell.name] = &cell;
             }
         for (int theme = 1; theme <= ThemeCount; ++theme)
             for (int level = 1; level <= LevelCount; ++level) {
                 Button& question = questions[theme][level];
                 question.name = QuestionName(theme, level);
-                rules.QuestionButtons[theme][level] = &question;
+                questionTags[theme][level] = &question;
                 byName_[question.name] = &question;
                 bank.Questions[theme][level] = "q" + std::to_string(theme) + std::to_string(level);
             }
         bank.PrizeQuestion = "prize";
+        rules.Attach(cellTags, questionTags);
     }
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
@@ -132,10 +144,10 @@ private:
 public:
     Board board;
     QuestionBank bank;
-    RecordingRequests requests;
+    CellButtons cells;
+    QuestionButtons questions;
+    RecordingRequests requests{cells, questions};
     Tagged mainWindow;
-    std::array<std::array<Button, BoardSize + 1>, BoardSize + 1> cells;
-    std::array<std::array<Button, LevelCount + 1>, ThemeCount + 1> questions;
     Rules rules{board, bank, requests, mainWindow};
 
     Button& Named(const std::string& name) { return *byName_.at(name); }
@@ -201,6 +213,15 @@ inline void PutTwentyDecksAndPrize(Table& table) {
 inline void ShootDeck(Table& table, int n, bool answer = true) {
     table.rules.Shoot(n / BoardSize + 1, n % BoardSize + 1);
     if (answer) table.rules.PickQuestion(n / LevelCount + 1, n % LevelCount + 1);
+}
+
+// Plays to `hits` targets found (0..21) with no question owed, on the board of twenty decks and
+// the prize: the decks first, each with its question, then the prize as the last target. The
+// board stays open, since no question follows the prize.
+inline void PlayToHits(Table& table, int hits) {
+    PutTwentyDecksAndPrize(table);
+    for (int n = 0; n < hits && n < 20; ++n) ShootDeck(table, n);
+    if (hits == Rules::AllTargets) table.rules.Shoot(BoardSize, BoardSize);
 }
 
 }  // namespace rules_test

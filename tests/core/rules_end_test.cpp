@@ -17,16 +17,16 @@ void OpenAllButTheLastDeck(Table& table) {
     PutTwentyDecksAndPrize(table);
     table.Run("shoot 10 10");
     for (int n = 0; n < 19; ++n) ShootDeck(table, n);
-    ASSERT_EQ(table.rules.HitCount, 20);
-    ASSERT_EQ(table.rules.QuestionOwed, 0);
+    ASSERT_EQ(table.rules.HitCount(), 20);
+    ASSERT_EQ(table.rules.QuestionOwed(), 0);
 }
 
 TEST(RulesLastTarget, BoardClosesWhenTheQuestionAfterTheLastDeckHasBeenClosed) {
     Table table;
     OpenAllButTheLastDeck(table);
     ShootDeck(table, 19, false);
-    EXPECT_EQ(table.rules.HitCount, Rules::AllTargets);
-    EXPECT_EQ(table.rules.QuestionOwed, 1);
+    EXPECT_EQ(table.rules.HitCount(), Rules::AllTargets);
+    EXPECT_EQ(table.rules.QuestionOwed(), 1);
     EXPECT_EQ(table.OpenedCells(), 21);
 
     int openedWhileAsking = -1;
@@ -46,8 +46,8 @@ TEST(RulesLastTarget, PrizeAsTheLastTargetLeavesTheBoardOpen) {
     EXPECT_EQ(table.OpenedCells(), 20);
 
     EXPECT_EQ(table.Requested("shoot 10 10"), (Log{"image sb100 Prize", "text <prize>", "announce"}));
-    EXPECT_EQ(table.rules.HitCount, Rules::AllTargets);
-    EXPECT_EQ(table.rules.QuestionOwed, 0);
+    EXPECT_EQ(table.rules.HitCount(), Rules::AllTargets);
+    EXPECT_EQ(table.rules.QuestionOwed(), 0);
     EXPECT_EQ(table.Requested("pick 5 1"), Log{});
 
     // Every water cell can still be opened, and the next press still starts the end delay.
@@ -65,7 +65,7 @@ TEST(RulesLastTarget, PressWhileTheLastQuestionIsOwedStartsTheDelay) {
     EXPECT_EQ(table.Requested("red"), Log{"score red ' 1 '"});
     ShootDeck(table, 19, false);
     EXPECT_EQ(table.Requested("green"), (Log{"score green ' 1 '", "start"}));
-    EXPECT_EQ(table.rules.QuestionOwed, 1);
+    EXPECT_EQ(table.rules.QuestionOwed(), 1);
 
     // The timer ticks on while the question is shown modally: the game over comes up above it,
     // and the board still closes when the question window has been closed.

@@ -66,8 +66,8 @@ TEST(RulesFailure, StepsBeforeTheFailingRequestStayDone) {
         table.Run(c.setup);
         table.requests.FailAt(c.failAt, c.message);
         EXPECT_EQ(RequestedUntilFailure(table, c.event, c.message), c.requests);
-        EXPECT_EQ(table.rules.HitCount, c.hits);
-        EXPECT_EQ(table.rules.QuestionOwed, c.owed);
+        EXPECT_EQ(table.rules.HitCount(), c.hits);
+        EXPECT_EQ(table.rules.QuestionOwed(), c.owed);
         const Button& button = table.Named(c.button);
         EXPECT_EQ(button.Tag(), 1);
         EXPECT_EQ(button.image, c.image);
@@ -80,10 +80,10 @@ TEST(RulesFailure, LostDeckKeepsTheGameFromEnding) {
     PutTwentyDecksAndPrize(table);
     table.requests.FailAt("image sb05", "Bitmap image is not valid");
     EXPECT_THROW(ShootDeck(table, 4), GameError);
-    EXPECT_EQ(table.rules.QuestionOwed, 0);
+    EXPECT_EQ(table.rules.QuestionOwed(), 0);
     for (int n = 0; n < 20; ++n) ShootDeck(table, n);  // the lost one is refused as opened
     table.Run("shoot 10 10");
-    EXPECT_EQ(table.rules.HitCount, 20);
+    EXPECT_EQ(table.rules.HitCount(), 20);
     EXPECT_EQ(table.Requested("red"), Log{"score red ' 1 '"});  // no end delay
 }
 
@@ -93,12 +93,12 @@ TEST(RulesFailure, AskingFailsAfterTheLastDeckAndTheBoardStaysOpen) {
     for (int n = 0; n < 19; ++n) ShootDeck(table, n);
     table.Run("shoot 10 10");
     ShootDeck(table, 19, false);
-    ASSERT_EQ(table.rules.HitCount, Rules::AllTargets);
+    ASSERT_EQ(table.rules.HitCount(), Rules::AllTargets);
 
     table.requests.FailAt("ask", notModal);
     EXPECT_EQ(RequestedUntilFailure(table, "pick 4 5", notModal),
               (Log{"image spb45 Used 5", "text <q45>", "ask"}));
-    EXPECT_EQ(table.rules.QuestionOwed, 0);
+    EXPECT_EQ(table.rules.QuestionOwed(), 0);
     EXPECT_EQ(table.OpenedCells(), 21);
     EXPECT_EQ(table.Requested("pick 5 1, shoot 5 5"), Log{"image sb45 Miss"});
 }
@@ -120,10 +120,10 @@ TEST(RulesFailure, ScoreAndEndDelayRequests) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.failAt);
         Table table;
-        table.rules.HitCount = Rules::AllTargets;
+        PlayToHits(table, Rules::AllTargets);
         table.requests.FailAt(row.failAt, "Out of system resources");
         EXPECT_EQ(RequestedUntilFailure(table, row.events, "Out of system resources"), row.requests);
-        EXPECT_EQ(table.rules.RedScore, row.red);
+        EXPECT_EQ(table.rules.RedScore(), row.red);
         EXPECT_EQ(table.mainWindow.Tag(), row.ticks);
         EXPECT_EQ(table.Requested("tick, tick"), Log{});
     }

@@ -36,14 +36,14 @@ TEST_P(RulesWholeGame, PlayedOnAPlacedBoardToItsEnd) {
     for (int row = 1; row <= BoardSize; ++row)
         for (int column = 1; column <= BoardSize; ++column) {
             table.rules.Shoot(row, column);
-            if (!table.rules.QuestionOwed) continue;
+            if (!table.rules.QuestionOwed()) continue;
             table.rules.PickQuestion(asked / LevelCount + 1, asked % LevelCount + 1);
             ++asked;
             (asked % 2 ? table.rules.AwardRed() : table.rules.AwardGreen());
             (asked % 2 ? red : green)++;
         }
     const Log& log = table.requests.log;
-    EXPECT_EQ(table.rules.HitCount, Rules::AllTargets);
+    EXPECT_EQ(table.rules.HitCount(), Rules::AllTargets);
     EXPECT_EQ(asked, 20);
     EXPECT_EQ(Count(log, "ask"), 20);
     EXPECT_EQ(Count(log, "text <prize>"), 1);
@@ -74,8 +74,8 @@ TEST_P(RulesWholeGame, PlayedOnAPlacedBoardToItsEnd) {
     for (int tick = 0; tick < 6; ++tick) table.rules.EndDelayTick();
     EXPECT_EQ(Count(log, "gameover"), 1);
     EXPECT_EQ(Count(log, "stop"), 1);
-    EXPECT_EQ(table.rules.RedScore, static_cast<std::uint32_t>(red));
-    EXPECT_EQ(table.rules.GreenScore, static_cast<std::uint32_t>(green));
+    EXPECT_EQ(table.rules.RedScore(), static_cast<std::uint32_t>(red));
+    EXPECT_EQ(table.rules.GreenScore(), static_cast<std::uint32_t>(green));
     EXPECT_EQ(Count(log, "score red ' " + std::to_string(red) + " '"), 1);
     EXPECT_EQ(Count(log, "score green ' " + std::to_string(green) + " '"), 1);
 }

@@ -51,8 +51,8 @@ TEST(RulesPlay, EventSequences) {
         Table table;
         PutSmallBoard(table);
         EXPECT_EQ(table.Requested(c.events), c.requests);
-        EXPECT_EQ(table.rules.HitCount, c.hits);
-        EXPECT_EQ(table.rules.QuestionOwed, c.owed);
+        EXPECT_EQ(table.rules.HitCount(), c.hits);
+        EXPECT_EQ(table.rules.QuestionOwed(), c.owed);
         for (const std::string& name : c.fresh) {
             EXPECT_EQ(table.Named(name).Tag(), 0) << name;
             EXPECT_FALSE(table.Named(name).image) << name;
@@ -78,19 +78,19 @@ TEST(RulesPlay, AnyTagButZeroCountsAsOpenedOrUsed) {
 }
 
 TEST(RulesPlay, UsedImageDependsOnTheLevelOnly) {
-    Table table;
     for (int theme = 1; theme <= ThemeCount; ++theme)
         for (int level = 1; level <= LevelCount; ++level) {
-            table.rules.QuestionOwed = 1;
-            table.rules.PickQuestion(theme, level);
+            Table table;
+            table.Put(1, 1, ckDeck);
+            const std::string name = QuestionName(theme, level);
+            const std::string question = "q" + std::to_string(theme) + std::to_string(level);
+            EXPECT_EQ(table.Requested("shoot 1 1, pick " + std::to_string(theme) + " " + std::to_string(level)),
+                      (Log{"image sb01 Deck", "image " + name + " Used " + std::to_string(level),
+                           "text <" + question + ">", "ask"}));
             const Button& button = table.questions[theme][level];
             EXPECT_EQ(button.Tag(), 1) << button.name;
             EXPECT_EQ(button.image, (Image{ImageKind::Used, level})) << button.name;
         }
-    const Log& log = table.requests.log;
-    EXPECT_EQ(log[0], "image spb11 Used 1");
-    EXPECT_EQ(log[3 * 7], "image spb23 Used 3");
-    EXPECT_EQ(log[3 * 22], "image spb53 Used 3");
 }
 
 // The end of the game: score presses and ticks of the main window's timer.
@@ -122,7 +122,8 @@ TEST(RulesEnd, EventSequences) {
     for (const EndCase& c : endCases) {
         SCOPED_TRACE(c.name);
         Table table;
-        table.rules.HitCount = static_cast<std::uint8_t>(c.hits);
+        PlayToHits(table, c.hits);
+        ASSERT_EQ(table.rules.HitCount(), c.hits);
         EXPECT_EQ(table.Requested(c.events), c.requests);
         EXPECT_EQ(table.mainWindow.Tag(), c.ticks);
     }
@@ -150,9 +151,9 @@ TEST(RulesScore, TextIsTheTrueNumberBetweenSpaces) {
             ASSERT_EQ(table.requests.log.size(), static_cast<std::size_t>(row.presses));
             EXPECT_EQ(table.requests.log.back(),
                       std::string("score ") + (red ? "red" : "green") + " '" + row.text + "'");
-            EXPECT_EQ(red ? table.rules.RedScore : table.rules.GreenScore,
+            EXPECT_EQ(red ? table.rules.RedScore() : table.rules.GreenScore(),
                       static_cast<std::uint32_t>(row.presses));
-            EXPECT_EQ(red ? table.rules.GreenScore : table.rules.RedScore, 0u);
+            EXPECT_EQ(red ? table.rules.GreenScore() : table.rules.RedScore(), 0u);
         }
     }
 }

@@ -42,7 +42,7 @@ struct Loaded {
     QImage painted;
 };
 
-Loaded LoadOnto(ImageButton& button, std::uint8_t heapByte) {
+Loaded LoadOnto(tarvelin::ImageButton& button, std::uint8_t heapByte) {
     button.SetPicture(Before());
     Loaded result;
     fuzzsupport::FillHeapWith(heapByte);
@@ -85,6 +85,7 @@ std::optional<QSize> DeclaredSize(const std::uint8_t* data, std::size_t size) {
 void CheckLoaded(const Loaded& picture, const std::uint8_t* data, std::size_t size) {
     const QSize got = picture.picture.size();
     const std::string shown = std::to_string(got.width()) + "x" + std::to_string(got.height());
+    using tarvelin::MaxBitmapPixels, tarvelin::MaxBitmapSide;
     if (got.width() < 1 || got.height() < 1 || got.width() > MaxBitmapSide || got.height() > MaxBitmapSide ||
         std::int64_t{got.width()} * got.height() > MaxBitmapPixels)
         Fails("a picture of " + shown + " is beyond the loader's limits");
@@ -118,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!file) std::abort();
     }
     // A cell button of the board, which is where the pictures of shots go.
-    static ImageButton button(nullptr, QStringLiteral("sb01"), QRect(0, 0, 50, 50));
+    static tarvelin::ImageButton button(nullptr, QStringLiteral("sb01"), QRect(0, 0, 50, 50));
 
     // Bytes 0 and 1: as palette indices they name two colours of any palette (an index past the
     // palette shows black whatever its value), and as direct colours they differ too.

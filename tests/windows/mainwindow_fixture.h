@@ -1,5 +1,5 @@
-// What the main window's tests share: a game folder, the program's four windows on it, and ways to
-// find and click the main window's controls and to get through the modal question window.
+// What the main window's tests share beyond the program's windows: a question file and pictures of
+// their own, ways to find and click the main window's controls, and what its board shows.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,28 +15,22 @@
 #include <memory>
 #include <vector>
 
-#include "CountingBeeper.h"
+#include "Fonts.h"
 #include "GameFolder.h"
 #include "ImageButton.h"
 #include "Label.h"
-#include "MainWindow.h"
+#include "MainLayout.h"
 #include "MessageBoxes.h"
-#include "Program.h"
-#include "Random.h"
-#include "question.h"
+#include "ProgramWindows.h"
+#include "QuestionGlyphs.h"
 
 namespace mainwindow_test {
 
-struct Cell {
-    int row, column;
-};
+using namespace tarvelin;
 
-inline QString CellName(int row, int column) {
-    const int number = 10 * (row - 1) + column;
-    return number < 10 ? QStringLiteral("sb0%1").arg(number) : QStringLiteral("sb%1").arg(number);
-}
-
-inline QString QuestionName(int theme, int level) { return QStringLiteral("spb%1%2").arg(theme).arg(level); }
+using windows_test::Cell;
+using windows_test::CellName;
+using windows_test::QuestionName;
 
 inline QByteArray Cp1251(const QString& text) {
     QStringEncoder encoder("windows-1251");
@@ -117,88 +111,59 @@ inline bool SamePicture(const QImage& a, const QImage& b) {
     return !a.isNull() && !b.isNull() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
-// Counts the placement's draws, to show whether the fleet was placed.
-class CountingRandom : public tarvelin::RandomSource {
-public:
-    explicit CountingRandom(std::uint64_t seed) : inner_(seed) {}
-    unsigned Draw(unsigned n) override {
-        ++draws;
-        return inner_.Draw(n);
-    }
-    void Reseed() override { inner_.Reseed(); }
-    int draws = 0;
+// The picture of a fresh question button of the level, as the main window draws it.
+inline QImage FreshQuestionPicture(int level) { return QuestionGlyph(level, Fonts::Sans(MainLayout::WindowFont)); }
 
-private:
-    tarvelin::ClockRandom inner_;
-};
-
-// The program's four windows on a game folder; the main window is shown by Start().
-class MainWindowTest : public ::testing::Test {
+// The program's four windows on a game folder of the test's own; the main window is shown by
+// Start().
+class MainWindowTest : public windows_test::ProgramWindows {
 protected:
-    // The folder must be in place before the windows: the first activation reads it.
-    void UseFolder(std::unique_ptr<GameFolder> folder) { folder_ = std::move(folder); }
-    const GameFolder& Folder() const { return *folder_; }
+    MainWindowTest() : ProgramWindows(20240611, nullptr) {}
 
     void Start() {
-        if (!folder_) folder_ = FixtureFolder();
-        program_ = std::make_unique<Program>(beeper_, random_);
-        program_->Forma->Show();
+        if (!folder_) UseFolder(FixtureFolder());
+        Forma.Show();
     }
 
-    Program& program() { return *program_; }
-    TForma& Forma() { return *program_->Forma; }
-    tarvelin::Rules& rules() { return program_->Forma->rules(); }
+    using ProgramWindows::Click;
 
     template <class Widget = QWidget>
     Widget* Control(const QString& name) {
-        auto* widget = program_->Forma->findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
+        return In<Widget>(Forma, name);
     }
     ImageButton* Button(const QString& name) { return Control<ImageButton>(name); }
     ImageButton* CellButton(Cell cell) { return Button(CellName(cell.row, cell.column)); }
     Label* LabelNamed(const QString& name) { return Control<Label>(name); }
 
-    void Click(const QString& name) {
-        QWidget* widget = Control(name);
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton);
-    }
+    void Click(const QString& name) { Click(Forma, name); }
     void Click(Cell cell) { Click(CellName(cell.row, cell.column)); }
 
-    // The cells of the placed board that hold the given kind, row after row.
-    std::vector<Cell> CellsHolding(std::uint8_t kind) {
-        std::vector<Cell> cells;
+    // What the board shows of the rules' counts: the targets found (cells showing the deck or the
+    // prize picture), and the questions owed (decks shown less question buttons showing a used
+    // picture: each deck owes one question, each question shown pays one).
+    int TargetsShown() {
+        const QImage deck = FilePicture("im/kor.bmp"), prize = FilePicture("im/priz.bmp");
+        int shown = 0;
         for (int row = 1; row <= 10; ++row)
-            for (int column = 1; column <= 10; ++column)
-                if (Forma().board().ShipGrid[row][column] == kind) cells.push_back({row, column});
-        return cells;
+            for (int column = 1; column <= 10; ++column) {
+                const QImage picture = CellButton({row, column})->Picture();
+                shown += SamePicture(picture, deck) || SamePicture(picture, prize) ? 1 : 0;
+            }
+        return shown;
     }
-
-    // Clicks a question button, closes the question window as soon as it is up modally and
-    // returns the question text it was handed (a null string when it never came up).
-    QString PickQuestion(const QString& name) {
-        TForm1* question = program_->Form1.get();
-        QString seen;
-        QTimer poll;  // runs inside the modal showing's own loop
-        poll.setInterval(1);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!question->ShownModally()) return;
-            poll.stop();
-            seen = question->QuestionText;
-            if (seen.isNull()) seen = QLatin1String("");
-            question->Close();
-        });
-        poll.start();
-        Click(name);
-        return seen;
+    int QuestionsOwedShown() {
+        const QImage deck = FilePicture("im/kor.bmp");
+        int owed = 0;
+        for (int row = 1; row <= 10; ++row)
+            for (int column = 1; column <= 10; ++column) owed += SamePicture(CellButton({row, column})->Picture(), deck) ? 1 : 0;
+        for (int theme = 1; theme <= 5; ++theme)
+            for (int level = 1; level <= 5; ++level)
+                owed -= SamePicture(Button(QuestionName(theme, level))->Picture(),
+                                    FilePicture(QStringLiteral("im/%1end.bmp").arg(level))) ? 1 : 0;
+        return owed;
     }
 
     BoxRecorder boxes_;
-    std::unique_ptr<GameFolder> folder_;
-    CountingBeeper beeper_;
-    CountingRandom random_{20240611};
-    std::unique_ptr<Program> program_;
 };
 
 }  // namespace mainwindow_test

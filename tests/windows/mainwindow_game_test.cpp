@@ -5,6 +5,8 @@
 #include "UgameEnd.h"
 #include "Ura.h"
 
+using namespace tarvelin;
+
 namespace mainwindow_test {
 namespace {
 
@@ -30,7 +32,7 @@ TEST_F(MainWindowGame, PlaysToTheEndWithTheSampleFolder) {
         SCOPED_TRACE(CellName(decks[i].row, decks[i].column).toStdString());
         Click(decks[i]);
         EXPECT_TRUE(SamePicture(CellButton(decks[i])->Picture(), FilePicture("im/kor.bmp")));
-        ASSERT_EQ(rules().QuestionOwed, 1);
+        ASSERT_EQ(QuestionsOwedShown(), 1);
         const int theme = static_cast<int>(i) / 5 + 1, level = static_cast<int>(i) % 5 + 1;
         const QString asked = PickQuestion(QuestionName(theme, level));
         EXPECT_FALSE(asked.isEmpty()) << "the sample's question " << theme << "." << level;
@@ -39,31 +41,31 @@ TEST_F(MainWindowGame, PlaysToTheEndWithTheSampleFolder) {
         if (i % 2 == 0) Click("BitBtn1");
         else Click("BitBtn2");
     }
-    EXPECT_EQ(rules().HitCount, 20);
-    EXPECT_FALSE(Forma().Timer1.Enabled()) << "not every target found yet";
+    EXPECT_EQ(TargetsShown(), 20);
+    EXPECT_FALSE(Forma.Timer1.Enabled()) << "not every target found yet";
 
     // The prize as the last target: its question goes to the question window by way of the banner.
     Click(prize.front());
     EXPECT_TRUE(SamePicture(CellButton(prize.front())->Picture(), FilePicture("im/priz.bmp")));
-    EXPECT_TRUE(program().Form2->isVisible());
-    EXPECT_FALSE(program().Form1->QuestionText.isEmpty());
-    EXPECT_EQ(rules().HitCount, 21);
+    EXPECT_TRUE(Form2.isVisible());
+    EXPECT_FALSE(Form1.QuestionText.isEmpty());
+    EXPECT_EQ(TargetsShown(), 21);
     // No question follows the prize, so the board stays open for the water left.
     Click(water.back());
     EXPECT_TRUE(SamePicture(CellButton(water.back())->Picture(), FilePicture("im/mimo.bmp")));
 
     Click("BitBtn1");
-    EXPECT_EQ(Forma().Red->text(), QStringLiteral(" 11 "));
-    EXPECT_EQ(Forma().Green->text(), QStringLiteral(" 10 "));
-    EXPECT_TRUE(Forma().Timer1.Enabled());
+    EXPECT_EQ(Forma.Red->text(), QStringLiteral(" 11 "));
+    EXPECT_EQ(Forma.Green->text(), QStringLiteral(" 10 "));
+    EXPECT_TRUE(Forma.Timer1.Enabled());
     for (int tick = 1; tick <= 3; ++tick) {
-        Forma().Timer1.Fire();
-        EXPECT_FALSE(program().fgend->isVisible()) << "tick " << tick;
+        Forma.Timer1.Fire();
+        EXPECT_FALSE(fgend.isVisible()) << "tick " << tick;
     }
-    Forma().Timer1.Fire();
-    EXPECT_TRUE(program().fgend->isVisible());
-    EXPECT_FALSE(Forma().Timer1.Enabled());
-    EXPECT_TRUE(Forma().isVisible()) << "the main window stays";
+    Forma.Timer1.Fire();
+    EXPECT_TRUE(fgend.isVisible());
+    EXPECT_FALSE(Forma.Timer1.Enabled());
+    EXPECT_TRUE(Forma.isVisible()) << "the main window stays";
     EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Texts().join("; ").toStdString();
 }
 
@@ -72,13 +74,13 @@ TEST_F(MainWindowGame, LastQuestionClosesTheBoard) {
     const std::vector<Cell> decks = CellsHolding(tarvelin::ckDeck);
     Click(CellsHolding(tarvelin::ckPrize).front());
     // The banner's own sequence is not at issue here: keep it from bringing the question up.
-    program().Form2->Timer1.SetEnabled(false);
-    program().Form2->Close();
+    Form2.Timer1.SetEnabled(false);
+    Form2.Close();
     for (std::size_t i = 0; i < decks.size(); ++i) {
         Click(decks[i]);
         EXPECT_FALSE(PickQuestion(QuestionName(static_cast<int>(i) / 5 + 1, static_cast<int>(i) % 5 + 1)).isNull());
     }
-    EXPECT_EQ(rules().HitCount, 21);
+    EXPECT_EQ(TargetsShown(), 21);
     const Cell water = CellsHolding(tarvelin::ckWater).front();
     Click(water);
     EXPECT_TRUE(CellButton(water)->Picture().isNull());

@@ -6,6 +6,8 @@
 #include "QuestionGlyphs.h"
 #include "Ura.h"
 
+using namespace tarvelin;
+
 namespace mainwindow_test {
 namespace {
 
@@ -69,13 +71,13 @@ TEST_P(BrokenPicture, ShowsTheLoadersMessageAndLeavesTheButtonAsItWas) {
     EXPECT_EQ(box.icon, QMessageBox::Critical);
 
     EXPECT_EQ(button->Picture(), before);
-    if (question) EXPECT_TRUE(SamePicture(button->Picture(), QuestionGlyph(2)));
+    if (question) EXPECT_TRUE(SamePicture(button->Picture(), FreshQuestionPicture(2)));
     else EXPECT_TRUE(button->Picture().isNull());
     EXPECT_EQ(button->Tag(), 1) << "opened or used all the same";
     // The rules stopped at the failed picture: nothing counted, a question still owed after a deck.
-    EXPECT_EQ(rules().HitCount, question ? 1 : 0);
-    EXPECT_EQ(rules().QuestionOwed, question ? 1 : 0);
-    EXPECT_FALSE(program().Form2->isVisible());
+    EXPECT_EQ(TargetsShown(), question ? 1 : 0);
+    EXPECT_EQ(QuestionsOwedShown(), question ? 1 : 0);
+    EXPECT_FALSE(Form2.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(

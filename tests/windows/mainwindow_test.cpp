@@ -9,6 +9,8 @@
 
 #include "QuestionGlyphs.h"
 
+using namespace tarvelin;
+
 namespace mainwindow_test {
 namespace {
 
@@ -65,12 +67,12 @@ protected:
 };
 
 TEST_F(MainWindowLayout, WindowHasItsCaptionClientSizeAndFont) {
-    EXPECT_EQ(Forma().windowTitle(), QStringLiteral("Тарвелин"));
+    EXPECT_EQ(Forma.windowTitle(), QStringLiteral("Тарвелин"));
     // 1271 x 732 outside, less 8 pixels at the left, right and bottom and a 31-pixel caption bar.
-    EXPECT_EQ(Forma().size(), QSize(1255, 693));
-    EXPECT_EQ(Forma().font().family(), QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(Forma().font().pixelSize(), 11);
-    EXPECT_TRUE(Forma().isVisible());
+    EXPECT_EQ(Forma.size(), QSize(1255, 693));
+    EXPECT_EQ(Forma.font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(Forma.font().pixelSize(), 11);
+    EXPECT_TRUE(Forma.isVisible());
 }
 
 TEST_F(MainWindowLayout, EveryControlStandsWhereTheLayoutPutsIt) {
@@ -99,7 +101,7 @@ TEST_F(MainWindowLayout, ControlsAreCreatedInTheLayoutsOrder) {
     std::map<QString, QStringList> expected;
     for (const Expected& row : ExpectedLayout()) expected[row.parent] << row.name;
     for (const auto& [parentName, names] : expected) {
-        QWidget* parent = parentName == "Forma" ? static_cast<QWidget*>(&Forma()) : Control(parentName);
+        QWidget* parent = parentName == "Forma" ? static_cast<QWidget*>(&Forma) : Control(parentName);
         ASSERT_NE(parent, nullptr);
         QStringList children;
         for (QObject* child : parent->children())
@@ -121,7 +123,7 @@ TEST_F(MainWindowLayout, BoardLabelsNumberTheColumnsAndLetterTheRowsSkippingShor
 }
 
 TEST_F(MainWindowLayout, PanelsAndScoreLabelsPaintTheirColours) {
-    const QColor buttonFace = Forma().palette().color(QPalette::Button);
+    const QColor buttonFace = Forma.palette().color(QPalette::Button);
     QWidget* panel = Control("Panel");
     // Left of the row letters and right of the last column: the panel's own silver.
     EXPECT_EQ(PixelOf(panel, {5, 300}), QColor(0xC0, 0xC0, 0xC0));
@@ -133,11 +135,11 @@ TEST_F(MainWindowLayout, PanelsAndScoreLabelsPaintTheirColours) {
     QWidget* scorePanel = Control("Panel1");
     EXPECT_EQ(PixelOf(scorePanel, {10, 10}), buttonFace);
     EXPECT_EQ(qobject_cast<QFrame*>(scorePanel)->frameShadow(), QFrame::Raised);
-    EXPECT_EQ(PixelOf(&Forma(), {20, 20}), buttonFace);
+    EXPECT_EQ(PixelOf(&Forma, {20, 20}), buttonFace);
     // The captions start with a blank, so their first pixels show the background.
     EXPECT_EQ(PixelOf(Control("Red"), {1, 1}), QColor(0xFF, 0x00, 0x00));
     EXPECT_EQ(PixelOf(Control("Green"), {1, 1}), QColor(0x00, 0xFF, 0x00));
-    EXPECT_EQ(Control("Red")->palette().color(QPalette::WindowText), Forma().palette().color(QPalette::WindowText));
+    EXPECT_EQ(Control("Red")->palette().color(QPalette::WindowText), Forma.palette().color(QPalette::WindowText));
 }
 
 class MainWindowFirstScreen : public MainWindowTest {};
@@ -158,7 +160,7 @@ TEST_F(MainWindowFirstScreen, ShowsBlankCellsNumberedQuestionsSampleTitlesAndNoP
         for (int level = 1; level <= 5; ++level) {
             ImageButton* question = Button(QuestionName(theme, level));
             ASSERT_NE(question, nullptr);
-            EXPECT_TRUE(SamePicture(question->Picture(), QuestionGlyph(level))) << QuestionName(theme, level).toStdString();
+            EXPECT_TRUE(SamePicture(question->Picture(), FreshQuestionPicture(level))) << QuestionName(theme, level).toStdString();
             EXPECT_EQ(question->Tag(), 0);
         }
     // The built-in pictures are numbered: no two levels look alike.
@@ -175,34 +177,33 @@ TEST_F(MainWindowFirstScreen, ShowsBlankCellsNumberedQuestionsSampleTitlesAndNoP
         EXPECT_EQ(caption, title);
         EXPECT_TRUE(caption.contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]")))) << caption.toStdString();
     }
-    EXPECT_EQ(Forma().Red->text(), QStringLiteral(" 0 "));
-    EXPECT_EQ(Forma().Green->text(), QStringLiteral(" 0 "));
+    EXPECT_EQ(Forma.Red->text(), QStringLiteral(" 0 "));
+    EXPECT_EQ(Forma.Green->text(), QStringLiteral(" 0 "));
     EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Texts().join("; ").toStdString();
 }
 
 TEST_F(MainWindowFirstScreen, ThemeLabelsShowLabelUntilTheFirstActivation) {
-    folder_ = FixtureFolder();
-    program_ = std::make_unique<Program>(beeper_, random_);
+    UseFolder(FixtureFolder());
     for (int theme = 1; theme <= 5; ++theme)
         EXPECT_EQ(LabelNamed(QStringLiteral("Tema%1").arg(theme))->text(), QStringLiteral("Label"));
-    EXPECT_EQ(random_.draws, 0) << "nothing placed before the window is shown";
-    program_->Forma->Show();
+    EXPECT_EQ(random.draws, 0) << "nothing placed before the window is shown";
+    Forma.Show();
     EXPECT_EQ(LabelNamed("Tema1")->text(), QStringLiteral("Тема 1"));
-    EXPECT_EQ(CellsHolding(tarvelin::ckDeck).size(), 20u);
+    EXPECT_GT(random.draws, 0) << "the fleet is placed at the first activation";
 }
 
 class MainWindowFocus : public MainWindowTest {
 protected:
     void SetUp() override {
         Start();
-        focusAtShow_ = Forma().focusWidget();
+        focusAtShow_ = Forma.focusWidget();
         // Offscreen, the platform activates the window a moment after it is shown.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Forma(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Forma; }, 5000));
     }
     QWidget* Focused() {
         QWidget* focused = QApplication::focusWidget();
         EXPECT_NE(focused, nullptr);
-        return focused ? focused : &Forma();
+        return focused ? focused : &Forma;
     }
     QWidget* focusAtShow_ = nullptr;
 };
@@ -212,7 +213,7 @@ TEST_F(MainWindowFocus, RedScoreButtonHasTheFocusWhenTheWindowComesUp) {
     EXPECT_EQ(focusAtShow_, Control("BitBtn1"));
     EXPECT_EQ(Focused(), Control("BitBtn1"));
     QTest::keyClick(Focused(), Qt::Key_Space);
-    EXPECT_EQ(Forma().Red->text(), QStringLiteral(" 1 "));
+    EXPECT_EQ(Forma.Red->text(), QStringLiteral(" 1 "));
 }
 
 TEST_F(MainWindowFocus, ScoreButtonsTakeTheFocusWhenClickedCellAndQuestionButtonsNever) {
@@ -223,21 +224,21 @@ TEST_F(MainWindowFocus, ScoreButtonsTakeTheFocusWhenClickedCellAndQuestionButton
     EXPECT_EQ(Focused(), Control("BitBtn2"));
     // Enter presses the score button that last had the focus.
     QTest::keyClick(Focused(), Qt::Key_Return);
-    EXPECT_EQ(Forma().Green->text(), QStringLiteral(" 2 "));
-    EXPECT_EQ(Forma().Red->text(), QStringLiteral(" 0 "));
+    EXPECT_EQ(Forma.Green->text(), QStringLiteral(" 2 "));
+    EXPECT_EQ(Forma.Red->text(), QStringLiteral(" 0 "));
     Click("BitBtn1");
     EXPECT_EQ(Focused(), Control("BitBtn1"));
     Click("BitBtn2");
 
     // Back from another window of the program, the button that last had the focus keeps it.
-    program().Form1->Show();
-    program().Forma->Show();
-    EXPECT_EQ(Forma().focusWidget(), Control("BitBtn2"));
+    Form1.Show();
+    Forma.Show();
+    EXPECT_EQ(Forma.focusWidget(), Control("BitBtn2"));
 
-    for (ImageButton* button : Forma().findChildren<ImageButton*>()) {
+    for (ImageButton* button : Forma.findChildren<ImageButton*>()) {
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
     }
-    EXPECT_EQ(Forma().findChildren<ImageButton*>().size(), 125);
+    EXPECT_EQ(Forma.findChildren<ImageButton*>().size(), 125);
     EXPECT_EQ(Control("BitBtn1")->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(Control("BitBtn2")->focusPolicy(), Qt::StrongFocus);
 }

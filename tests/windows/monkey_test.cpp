@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -34,8 +35,8 @@
 #include "Label.h"
 #include "MainWindow.h"
 #include "Program.h"
+#include "ProgramWindows.h"
 #include "QuietPlatform.h"
-#include "Random.h"
 #include "StoppedClocks.h"
 #include "UgameEnd.h"
 #include "Ura.h"
@@ -43,6 +44,8 @@
 #include "question.h"
 
 namespace {
+
+using namespace tarvelin;
 
 // For the last words of a run that ends in std::terminate.
 std::uint64_t runningSeed = 0;
@@ -117,7 +120,7 @@ private:
 
 class Monkey {
 public:
-    Monkey(std::uint64_t seed, long events) : seed_(seed), total_(events), random_(seed), boards_(seed) {}
+    Monkey(std::uint64_t seed, long events) : seed_(seed), total_(events), random_(seed) {}
 
     void Run() {
         Watchdog watchdog(seed_);
@@ -298,15 +301,18 @@ private:
         if (random_() % 4 != 0) spoiler_.RestoreAll();
         showings_.banner = showings_.gameOver = nullptr;
         program_.reset();
-        program_ = std::make_unique<Program>(beeper_, boards_);
+        // Each game's fleet follows from its own seed, and only the placement draws from it.
+        boardSeed_ = seed_ + static_cast<std::uint64_t>(games_);
+        boards_ = std::make_unique<windows_test::CountingRandom>(boardSeed_);
+        fleet_.reset();
+        program_ = std::make_unique<Program>(beeper_, *boards_);
         TForma& main = *program_->Forma;
         cells_.clear();
         questionButtons_.clear();
-        for (int number = 1; number <= 100; ++number)
-            cells_.push_back(main.findChild<ImageButton*>(QStringLiteral("sb%1").arg(number, 2, 10, QLatin1Char('0'))));
-        for (int theme = 1; theme <= 5; ++theme)
-            for (int level = 1; level <= 5; ++level)
-                questionButtons_.push_back(main.findChild<ImageButton*>(QStringLiteral("spb%1%2").arg(theme).arg(level)));
+        for (int row = 1; row <= BoardSize; ++row)
+            for (int column = 1; column <= BoardSize; ++column) cells_.push_back(&main.CellButton(row, column));
+        for (int theme = 1; theme <= ThemeCount; ++theme)
+            for (int level = 1; level <= LevelCount; ++level) questionButtons_.push_back(&main.QuestionButton(theme, level));
         redButton_ = main.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
         greenButton_ = main.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
         doneButton_ = program_->Form1->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
@@ -337,18 +343,18 @@ private:
     void Check() {
         if (!program_) return;
         TForma& main = *program_->Forma;
-        tarvelin::Rules& rules = main.rules();
-        if (rules.HitCount > tarvelin::Rules::AllTargets)
-            return Fail("HitCount " + std::to_string(rules.HitCount) + " is past 21");
+        const Rules& rules = main.rules();
+        if (rules.HitCount() > Rules::AllTargets)
+            return Fail("HitCount " + std::to_string(rules.HitCount()) + " is past 21");
+        const Grid& fleet = Fleet();
         int loaded = 0;
-        for (int row = 1; row <= 10; ++row)
-            for (int column = 1; column <= 10; ++column) {
-                const std::uint8_t kind = main.board().ShipGrid[row][column];
-                const ImageButton* cell = cells_[static_cast<std::size_t>((row - 1) * 10 + column - 1)];
-                if ((kind == tarvelin::ckDeck || kind == tarvelin::ckPrize) && !cell->Picture().isNull()) ++loaded;
+        for (int row = 1; row <= BoardSize; ++row)
+            for (int column = 1; column <= BoardSize; ++column) {
+                const std::uint8_t kind = fleet[row][column];
+                if ((kind == ckDeck || kind == ckPrize) && !main.CellButton(row, column).Picture().isNull()) ++loaded;
             }
-        if (rules.HitCount != loaded)
-            return Fail("HitCount " + std::to_string(rules.HitCount) + " but " + std::to_string(loaded) +
+        if (rules.HitCount() != loaded)
+            return Fail("HitCount " + std::to_string(rules.HitCount()) + " but " + std::to_string(loaded) +
                         " decks and prize show their pictures");
         for (const auto* buttons : {&cells_, &questionButtons_})
             for (const ImageButton* button : *buttons)
@@ -356,15 +362,23 @@ private:
                     return Fail(button->objectName().toStdString() + " has tag " + std::to_string(button->Tag()));
         if (main.Timer1.Tag() != 0 && main.Timer1.Tag() != 1)
             return Fail("the main window's timer has tag " + std::to_string(main.Timer1.Tag()));
-        if (rules.RedScore < red_ || rules.GreenScore < green_) return Fail("a score fell");
-        red_ = rules.RedScore;
-        green_ = rules.GreenScore;
+        if (rules.RedScore() < red_ || rules.GreenScore() < green_) return Fail("a score fell");
+        red_ = rules.RedScore();
+        green_ = rules.GreenScore();
         if (main.Red->Caption() != QStringLiteral(" %1 ").arg(red_) || main.Green->Caption() != QStringLiteral(" %1 ").arg(green_))
             return Fail("the score labels show " + main.Red->Caption().toStdString() + "/" +
                         main.Green->Caption().toStdString());
         if (showings_.bannerShown > 1) return Fail("the banner came up twice for one prize");
         if (showings_.gameOverShown > 1) return Fail("the game-over window came up twice");
         if (!main.isVisible()) Fail("the main window went away");
+    }
+
+    // The fleet of this game once the main window has placed it (its first activation places
+    // none when the question file fails); all water until then.
+    const Grid& Fleet() {
+        if (!fleet_ && boards_->draws > 0) fleet_ = windows_test::FleetFromSeed(boardSeed_);
+        static const Grid water{};
+        return fleet_ ? *fleet_ : water;
     }
 
     void Fail(const std::string& what) {
@@ -389,7 +403,9 @@ private:
     GameFolder folder_;
     monkey::FolderSpoiler spoiler_{folder_};
     CountingBeeper beeper_;
-    tarvelin::ClockRandom boards_;
+    std::uint64_t boardSeed_ = 0;
+    std::unique_ptr<windows_test::CountingRandom> boards_;
+    std::optional<Grid> fleet_;
     StoppedClocks clocks_;
     Showings showings_;
     QObject anchor_;

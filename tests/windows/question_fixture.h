@@ -1,5 +1,5 @@
-// What the question window's tests share: the program's four windows on a game folder, the
-// window's controls by name, and a modal showing driven from inside its own event loop.
+// What the question window's tests share beyond the program's windows: the window's controls by
+// name, and a modal showing driven from inside its own event loop.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,22 +11,18 @@
 #include <functional>
 #include <memory>
 
-#include "CountingBeeper.h"
 #include "GameFolder.h"
-#include "MainWindow.h"
-#include "Program.h"
+#include "ProgramWindows.h"
 #include "UserActions.h"
-#include "Random.h"
-#include "question.h"
 
 namespace question_test {
 
-struct QuestionWindow : ::testing::Test {
-    GameFolder folder;  // the main window reads its question file when it is shown
-    CountingBeeper beeper;
-    tarvelin::ClockRandom random{1};
-    Program program{beeper, random};
-    TForm1& form = *program.Form1;
+using namespace tarvelin;
+
+struct QuestionWindow : windows_test::ProgramWindows {
+    QuestionWindow() : ProgramWindows(1, std::make_unique<GameFolder>()) {}
+
+    TForm1& form = Form1;
 
     QLabel* Label(const char* name) const {
         auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
@@ -38,10 +34,7 @@ struct QuestionWindow : ::testing::Test {
         EXPECT_NE(button, nullptr);
         return button;
     }
-    QString Text(const char* name) const {
-        QLabel* label = Label(name);
-        return label ? label->text() : QStringLiteral("<missing>");
-    }
+    QString Text(const char* name) const { return ProgramWindows::Text(form, QString::fromLatin1(name)); }
     QString Tim1() const { return Text("tim1"); }
     QString Tim2() const { return Text("tim2"); }
 
@@ -52,8 +45,8 @@ struct QuestionWindow : ::testing::Test {
 
     // The host clicks into the main window and then back into the question window.
     void ClickAwayAndBack() {
-        program.Forma->Show();
-        ASSERT_EQ(program.activation.Active(), program.Forma.get());
+        Forma.Show();
+        ASSERT_EQ(program.activation.Active(), &Forma);
         PlatformActivates(form);
     }
 

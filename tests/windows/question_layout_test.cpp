@@ -9,6 +9,8 @@
 
 #include "question_fixture.h"
 
+using namespace tarvelin;
+
 namespace question_test {
 namespace {
 

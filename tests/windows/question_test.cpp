@@ -5,6 +5,8 @@
 #include "GameError.h"
 #include "question_fixture.h"
 
+using namespace tarvelin;
+
 namespace question_test {
 namespace {
 

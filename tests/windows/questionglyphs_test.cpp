@@ -3,7 +3,10 @@
 
 #include <QImage>
 
+#include "Fonts.h"
 #include "QuestionGlyphs.h"
+
+using namespace tarvelin;
 
 namespace {
 
@@ -12,7 +15,7 @@ constexpr QRgb White = 0xFFFFFFFF, Cyan = 0xFF00FFFF, Black = 0xFF000000;
 TEST(QuestionGlyph, IsA33By33TwentyFourBitPicture) {
     for (int level = 1; level <= 5; ++level) {
         SCOPED_TRACE(level);
-        const QImage glyph = QuestionGlyph(level);
+        const QImage glyph = QuestionGlyph(level, Fonts::Sans(11));
         EXPECT_EQ(glyph.size(), QSize(33, 33));
         EXPECT_EQ(glyph.depth(), 24);
         EXPECT_FALSE(glyph.hasAlphaChannel());
@@ -22,7 +25,7 @@ TEST(QuestionGlyph, IsA33By33TwentyFourBitPicture) {
 TEST(QuestionGlyph, ACyanTileWithABlackOutlineAndWhiteOutsideItsCurvedCorners) {
     for (int level = 1; level <= 5; ++level) {
         SCOPED_TRACE(level);
-        const QImage glyph = QuestionGlyph(level);
+        const QImage glyph = QuestionGlyph(level, Fonts::Sans(11));
         // White outside each curve, where the button face will show.
         for (QPoint corner : {QPoint(0, 0), QPoint(32, 0), QPoint(0, 32), QPoint(32, 32), QPoint(1, 1), QPoint(31, 31)})
             EXPECT_EQ(glyph.pixel(corner), White) << corner.x() << "," << corner.y();
@@ -50,7 +53,7 @@ QRect DigitInk(const QImage& glyph) {
 TEST(QuestionGlyph, TheDigitStandsInBlackInTheMiddleAbout17PixelsHigh) {
     for (int level = 1; level <= 5; ++level) {
         SCOPED_TRACE(level);
-        const QRect ink = DigitInk(QuestionGlyph(level));
+        const QRect ink = DigitInk(QuestionGlyph(level, Fonts::Sans(11)));
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_GE(ink.height(), 15);
         EXPECT_LE(ink.height(), 19);
@@ -61,9 +64,9 @@ TEST(QuestionGlyph, TheDigitStandsInBlackInTheMiddleAbout17PixelsHigh) {
 
 TEST(QuestionGlyph, EveryLevelHasItsOwnPictureAndTheSameLevelTheSameOne) {
     for (int level = 1; level <= 5; ++level) {
-        EXPECT_EQ(QuestionGlyph(level), QuestionGlyph(level)) << level;
+        EXPECT_EQ(QuestionGlyph(level, Fonts::Sans(11)), QuestionGlyph(level, Fonts::Sans(11))) << level;
         for (int other = level + 1; other <= 5; ++other)
-            EXPECT_NE(QuestionGlyph(level), QuestionGlyph(other)) << level << " and " << other;
+            EXPECT_NE(QuestionGlyph(level, Fonts::Sans(11)), QuestionGlyph(other, Fonts::Sans(11))) << level << " and " << other;
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 #include <stdexcept>
 
 #include "CountingBeeper.h"
@@ -16,6 +18,8 @@
 #include "Ura.h"
 #include "question.h"
 
+using namespace tarvelin;
+
 namespace {
 
 struct Startup : ::testing::Test {
@@ -24,14 +28,37 @@ struct Startup : ::testing::Test {
     tarvelin::ClockRandom random{5};
 };
 
+// Records the windows of the program in the order they are created: Qt announces every new widget
+// to itself with a Create event, which the application sees first.
+class CreatedWindows : public QObject {
+public:
+    CreatedWindows() { qApp->installEventFilter(this); }
+    ~CreatedWindows() override { qApp->removeEventFilter(this); }
+    std::vector<const QObject*> created;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Create) created.push_back(object);
+        return false;
+    }
+};
+
 TEST_F(Startup, CreatesTheFourWindowsHiddenInOrderWithTheMainWindowFirst) {
+    CreatedWindows recorder;
     Program program(beeper, random);
+    const std::vector<Form*> windows{program.Forma.get(), program.Form1.get(), program.fgend.get(),
+                                     program.Form2.get()};
+    std::vector<const QObject*> order;
+    for (const QObject* object : recorder.created)
+        if (std::find(windows.begin(), windows.end(), object) != windows.end()) order.push_back(object);
+    EXPECT_EQ(order, (std::vector<const QObject*>(windows.begin(), windows.end())));
     QStringList names;
-    for (Form* form : program.activation.Forms()) {
+    for (Form* form : windows) {
         names << form->objectName();
         EXPECT_FALSE(form->isVisible()) << form->objectName().toStdString();
         EXPECT_FALSE(form->Timer1.Enabled()) << form->objectName().toStdString();
         EXPECT_EQ(form->Tag(), 0);
+        EXPECT_EQ(form->IsMainWindow(), form == program.Forma.get()) << form->objectName().toStdString();
     }
     EXPECT_EQ(names, (QStringList{"Forma", "Form1", "fgend", "Form2"}));
     EXPECT_EQ(program.activation.Main(), program.Forma.get());

@@ -15,6 +15,8 @@
 #include "MessageBoxes.h"
 #include "ugameend_support.h"
 
+using namespace tarvelin;
+
 namespace {
 
 const QString Heading = QStringLiteral("ИГРА ОКОНЧЕНА");
@@ -304,11 +306,11 @@ TEST_F(GameOverWindow, AnActivationWhileFadedOutStaysUnseenUntilTheFadeIn) {
 // game-over window up while the question window is shown modally, and it runs its sequence there.
 TEST_F(GameOverWindow, ComesUpAndRunsOverAModalQuestionWindow) {
     Forma.Show();
-    tarvelin::Rules& rules = Forma.rules();
-    rules.HitCount = tarvelin::Rules::AllTargets - 1;  // every target found but one deck
-    ClickOnMainWindow(FirstCellHolding(tarvelin::ckDeck));
-    ASSERT_EQ(rules.HitCount, tarvelin::Rules::AllTargets);
-    ASSERT_EQ(rules.QuestionOwed, 1);
+    FindEveryTargetButTheFirstDeck();
+    const QString lastDeck = FirstCellHolding(tarvelin::ckDeck);
+    ASSERT_EQ(In<ImageButton>(Forma, lastDeck)->Tag(), 0);
+    ClickOnMainWindow(lastDeck);  // the last target: its question is owed, spb11 is left for it
+    ASSERT_EQ(In<ImageButton>(Forma, lastDeck)->Tag(), 1);
     ClickOnMainWindow(QStringLiteral("BitBtn1"));  // a red point starts the end delay
     ASSERT_TRUE(Forma.Timer1.Enabled());
     Forma.Timer1.Fire();
@@ -319,7 +321,7 @@ TEST_F(GameOverWindow, ComesUpAndRunsOverAModalQuestionWindow) {
         EXPECT_TRUE(Form1.ShownModally());
         EXPECT_EQ(QApplication::activeModalWidget(), &Form1);
     };
-    const bool ran = ugameend_test::InsideModalShowing(
+    const bool ran = windows_test::InsideModalShowing(
         Form1, [this] { ClickOnMainWindow(QStringLiteral("spb11")); },
         [&] {
             Forma.Timer1.Fire();

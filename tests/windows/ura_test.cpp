@@ -9,6 +9,8 @@
 
 #include "ugameend_support.h"
 
+using namespace tarvelin;
+
 namespace {
 
 const QString Announcement = QStringLiteral("УРА! ПРИЗОВОЙ ВОПРОС!");
@@ -158,11 +160,12 @@ TEST_F(PrizeBanner, AQuestionPickedMeanwhileReplacesThePrizeQuestion) {
     EXPECT_FALSE(handedPrize.isEmpty());
     Tick(2);
     PlatformActivates(Forma);  // the host clicks into the main window
-    ClickOnMainWindow(FirstCellHolding(tarvelin::ckDeck));
-    ASSERT_EQ(Forma.rules().QuestionOwed, 1);
+    const QString deck = FirstCellHolding(tarvelin::ckDeck);
+    ClickOnMainWindow(deck);
+    ASSERT_EQ(In<ImageButton>(Forma, deck)->Tag(), 1) << "the deck opened and owes a question";
 
     QString picked;
-    const bool ran = ugameend_test::InsideModalShowing(
+    const bool ran = windows_test::InsideModalShowing(
         Form1, [this] { ClickOnMainWindow(QStringLiteral("spb11")); },
         [&] {
             picked = QuestionShown();

@@ -9,28 +9,18 @@
 #include <functional>
 #include <vector>
 
-#include "CountingBeeper.h"
 #include "GameFolder.h"
 #include "ImageButton.h"
 #include "Label.h"
-#include "MainWindow.h"
 #include "MessageBoxes.h"
-#include "Program.h"
-#include "Random.h"
-#include "UgameEnd.h"
-#include "Ura.h"
-#include "question.h"
+#include "ProgramWindows.h"
+
+using namespace tarvelin;
 
 namespace {
 
-struct Cell {
-    int row, column;
-};
-
-QString CellName(Cell cell) {
-    const int number = 10 * (cell.row - 1) + cell.column;
-    return QStringLiteral("sb%1").arg(number, 2, 10, QLatin1Char('0'));
-}
+using windows_test::Cell;
+using windows_test::CellName;
 
 // The points each team gets; more than 19 in all, so that some come after the last target.
 struct Score {
@@ -38,38 +28,17 @@ struct Score {
     const char* result;
 };
 
-class WholeGame : public ::testing::TestWithParam<Score> {
+class WholeGame : public windows_test::ProgramWindows, public ::testing::WithParamInterface<Score> {
 protected:
-    GameFolder folder;
-    CountingBeeper beeper;
-    tarvelin::ClockRandom random{777};
-    Program program{beeper, random};
-    TForma& main = *program.Forma;
-    TForm1& question = *program.Form1;
+    WholeGame() : ProgramWindows(777, std::make_unique<GameFolder>()) {}
+
+    TForma& main = Forma;
+    TForm1& question = Form1;
     BoxRecorder boxes;  // any error box fails the game
 
     void SetUp() override { main.Show(); }
 
-    template <class W = QWidget>
-    W* In(QWidget& window, const char* name) {
-        auto* widget = window.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    QString Text(QWidget& window, const char* name) { return In<QLabel>(window, name)->text(); }
-    void Click(QWidget& window, const QString& name) {
-        QWidget* widget = window.findChild<QWidget*>(name);
-        ASSERT_NE(widget, nullptr) << name.toStdString();
-        QTest::mouseClick(widget, Qt::LeftButton);
-    }
-
-    std::vector<Cell> Holding(std::uint8_t kind) {
-        std::vector<Cell> cells;
-        for (int row = 1; row <= 10; ++row)
-            for (int column = 1; column <= 10; ++column)
-                if (main.board().ShipGrid[row][column] == kind) cells.push_back({row, column});
-        return cells;
-    }
+    std::vector<Cell> Holding(std::uint8_t kind) { return CellsHolding(kind); }
 
     // Picks a question and, inside the modal showing, lets the countdown run the given number of
     // seconds before the host presses ГОТОВО (or Enter). Returns what the card showed.
@@ -102,9 +71,9 @@ TEST_P(WholeGame, PlaysFromTheFirstClickToTheHiddenGameOverWindow) {
     // A miss, then the prize early: the banner, three seconds, the prize question not modally.
     Click(main, CellName(water.front()));
     Click(main, CellName(prize));
-    ASSERT_TRUE(program.Form2->isVisible());
-    for (int tick = 1; tick <= 3; ++tick) program.Form2->Timer1.Fire();
-    EXPECT_FALSE(program.Form2->isVisible());
+    ASSERT_TRUE(Form2.isVisible());
+    for (int tick = 1; tick <= 3; ++tick) Form2.Timer1.Fire();
+    EXPECT_FALSE(Form2.isVisible());
     ASSERT_TRUE(question.isVisible());
     EXPECT_FALSE(question.ShownModally());
     EXPECT_TRUE(Text(question, "question").startsWith(QString::fromUtf8("У новорождённого")));
@@ -121,8 +90,9 @@ TEST_P(WholeGame, PlaysFromTheFirstClickToTheHiddenGameOverWindow) {
     int red = 0, green = 0;
     for (std::size_t i = 0; i < decks.size(); ++i) {
         Click(main, CellName(decks[i]));
-        ASSERT_EQ(main.rules().QuestionOwed, 1) << CellName(decks[i]).toStdString();
+        ASSERT_FALSE(In<ImageButton>(main, CellName(decks[i]))->Picture().isNull()) << CellName(decks[i]).toStdString();
         Click(main, CellName(water.back()));  // refused while a question is owed
+        ASSERT_EQ(In<ImageButton>(main, CellName(water.back()))->Tag(), 0);
         const int theme = static_cast<int>(i) / 5 + 1, level = static_cast<int>(i) % 5 + 1;
         const QString shown = AskAndAnswer(theme, level, static_cast<int>(i % 3) * 10, i % 2 == 1);
         EXPECT_FALSE(shown.isEmpty());
@@ -135,9 +105,10 @@ TEST_P(WholeGame, PlaysFromTheFirstClickToTheHiddenGameOverWindow) {
             ++green;
         }
     }
-    EXPECT_EQ(main.rules().HitCount, 21);
+    for (const Cell target : decks) EXPECT_FALSE(In<ImageButton>(main, CellName(target))->Picture().isNull());
+    EXPECT_FALSE(In<ImageButton>(main, CellName(prize))->Picture().isNull());
     EXPECT_EQ(In<ImageButton>(main, "sb01")->Tag(), 1) << "the board is closed after the last question";
-    EXPECT_TRUE(In<ImageButton>(main, CellName(water.back()).toLatin1().constData())->Picture().isNull());
+    EXPECT_TRUE(In<ImageButton>(main, CellName(water.back()))->Picture().isNull());
     EXPECT_FALSE(main.Timer1.Enabled()) << "no score press since the last target";
 
     // The rest of the points; the first press now starts the end delay.
@@ -148,12 +119,12 @@ TEST_P(WholeGame, PlaysFromTheFirstClickToTheHiddenGameOverWindow) {
     ASSERT_TRUE(main.Timer1.Enabled());
 
     for (int tick = 1; tick <= 3; ++tick) main.Timer1.Fire();
-    EXPECT_FALSE(program.fgend->isVisible());
+    EXPECT_FALSE(fgend.isVisible());
     main.Timer1.Fire();
-    ASSERT_TRUE(program.fgend->isVisible());
-    EXPECT_EQ(Text(*program.fgend, "Label1"), QString::fromUtf8("ИГРА ОКОНЧЕНА"));
+    ASSERT_TRUE(fgend.isVisible());
+    EXPECT_EQ(Text(fgend, "Label1"), QString::fromUtf8("ИГРА ОКОНЧЕНА"));
 
-    Tfgend& end = *program.fgend;
+    Tfgend& end = fgend;
     for (int tick = 1; tick <= 12; ++tick) {
         end.Timer1.Fire();
         if (tick == 4) {

@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+namespace tarvelin {
+
+class Form;
+
+// Which of the program's windows is its active one. A window's FormActivate runs only when it
+// becomes active in place of another window of the program (or as the first): when shown, or when
+// the user clicks it. Coming back from another program runs nothing, and neither does the end of
+// a modal showing, which hands the activation back to the window that had it before.
+//
+// The platform alone cannot be trusted with this (without a window manager nothing is activated,
+// offscreen a closed modal window hands nothing back), so Show and ShowModal report here
+// themselves, and the platform's activation events feed the same logic.
+class ActiveWindow {
+public:
+    void Register(Form* form);
+    void Unregister(Form* form);
+
+    // The first window registered: closing it ends the program.
+    Form* Main() const { return forms_.empty() ? nullptr : forms_.front(); }
+    Form* Active() const { return active_; }
+
+    // The form becomes the active window; its FormActivate runs if another window had that role.
+    void Activate(Form* form);
+    // The program asks the platform to activate the form. The platform answers later with an
+    // activation event of its own, which only echoes what the program did already.
+    void Request(Form* form);
+    // The platform reports that it activated the form (the user clicked it, or came back to it).
+    void PlatformActivated(Form* form);
+    // The form becomes the active window again without its FormActivate (end of a modal showing).
+    void ReturnTo(Form* form);
+    // The form was hidden. If it was the active window, the activation goes back, without running
+    // FormActivate, to a modal window still up or else to the main window.
+    void Hidden(Form* form);
+
+private:
+    Form* Fallback() const;
+
+    std::vector<Form*> forms_;
+    std::vector<Form*> requested_;  // activations asked of the platform, not yet answered
+    Form* active_ = nullptr;
+};
+
+}  // namespace tarvelin

@@ -1,0 +1,113 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "ActiveWindow.h"
+#include "GameError.h"
+#include "Guard.h"
+
+namespace tarvelin {
+
+Form::Form(ActiveWindow& activation, const QString& objectName)
+    : QWidget(nullptr, Qt::Window), Timer1(this), activation_(activation) {
+    setObjectName(objectName);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    activation_.Register(this);
+}
+
+Form::~Form() { activation_.Unregister(this); }
+
+bool Form::IsMainWindow() const { return activation_.Main() == this; }
+
+void Form::RunActivation() {
+    Guarded([this] { FormActivate(); });
+}
+
+void Form::Show() {
+    PlaceBeforeFirstShowing();
+    show();
+    raise();
+    activation_.Request(this);
+    activation_.Activate(this);
+}
+
+void Form::ShowModal() {
+    if (isVisible()) throw GameError("Cannot make a visible window modal");
+    Form* before = activation_.Active();
+    QEventLoop loop;
+    setWindowModality(Qt::ApplicationModal);
+    modalLoop_ = &loop;
+    // However the showing ends, the window is hidden and non-modal again afterwards.
+    struct Restore {
+        Form* form;
+        Form* before;
+        ~Restore() {
+            form->modalLoop_ = nullptr;
+            form->hide();
+            form->setWindowModality(Qt::NonModal);
+            form->activation_.ReturnTo(before);
+            if (before && before->isVisible()) form->activation_.Request(before);
+        }
+    } restore{this, before};
+    Show();
+    if (isVisible()) loop.exec(QEventLoop::DialogExec);
+}
+
+void Form::Close() {
+    if (IsMainWindow()) {
+        QWidget::close();  // ends the program, see closeEvent
+        return;
+    }
+    hide();
+}
+
+void Form::UseNoFrame() { setWindowFlags(windowFlags() | Qt::FramelessWindowHint); }
+
+void Form::CentreWhenFirstShown(QSize outerSize) { centreOuterSize_ = outerSize; }
+
+void Form::PlaceAt(QPoint topLeft) {
+    centreOuterSize_ = QSize();
+    move(topLeft);
+}
+
+void Form::PlaceBeforeFirstShowing() {
+    if (everShown_) return;
+    everShown_ = true;
+    if (!centreOuterSize_.isValid()) return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const int left = std::max(0, (area.width() - centreOuterSize_.width()) / 2);
+    const int top = std::max(0, (area.height() - centreOuterSize_.height()) / 2);
+    move(area.left() + left, area.top() + top);
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) activation_.PlatformActivated(this);
+    return QWidget::event(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (IsMainWindow()) {
+        event->accept();
+        QCoreApplication::quit();
+        return;
+    }
+    // Closing any other window only hides it.
+    event->ignore();
+    hide();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) return;
+    if (modalLoop_) modalLoop_->quit();
+    activation_.Hidden(this);
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,60 @@
+#pragma once
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+#include "Tagged.h"
+#include "Timer.h"
+
+class QEventLoop;
+
+namespace tarvelin {
+
+class ActiveWindow;
+
+// The base of the program's four windows: a top-level window with its tag and its one timer,
+// shown, shown modally and closed by the program's rules.
+class Form : public QWidget, public Tagged {
+    Q_OBJECT
+public:
+    Form(ActiveWindow& activation, const QString& objectName);
+    ~Form() override;
+
+    Timer Timer1;
+
+    // Visible, in front and the program's active window (its FormActivate runs when it was not).
+    void Show();
+    // As Show, then waits in a nested event loop until the window is closed. Refused for a window
+    // already visible.
+    void ShowModal();
+    // Hides the window (ending a modal showing); closing the main window ends the program.
+    void Close();
+
+    bool ShownModally() const { return modalLoop_ != nullptr; }
+    bool IsMainWindow() const;
+
+    // Runs FormActivate through the handler guard.
+    void RunActivation();
+
+protected:
+    virtual void FormActivate() {}
+
+    // Layout helpers for the windows' frames.
+    void UseNoFrame();
+    void CentreWhenFirstShown(QSize outerSize);
+    void PlaceAt(QPoint topLeft);
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void PlaceBeforeFirstShowing();
+
+    ActiveWindow& activation_;
+    QEventLoop* modalLoop_ = nullptr;
+    bool everShown_ = false;
+    QSize centreOuterSize_;
+};
+
+}  // namespace tarvelin

@@ -1,0 +1,21 @@
+#pragma once
+#include <QLabel>
+
+namespace tarvelin {
+
+// A label of the layouts. Text always shows as plain text, never as rich text: much of it comes
+// from the question file. An auto-sizing label fits its text and grows to the right, keeping its
+// left edge.
+class Label : public QLabel {
+public:
+    Label(QWidget* parent, const QString& objectName, const QRect& geometry, const QFont& font,
+          bool autoSize);
+
+    void SetCaption(const QString& text);
+    QString Caption() const { return text(); }
+
+private:
+    bool autoSize_;
+};
+
+}  // namespace tarvelin

@@ -1,0 +1,24 @@
+#pragma once
+#include <QRegion>
+#include <QWidget>
+
+namespace tarvelin {
+
+// A shape control: a white rectangle with elliptic corners and a one-pixel black outline,
+// filling the widget.
+class RoundRectShape : public QWidget {
+public:
+    RoundRectShape(QWidget* parent, const QString& objectName, const QRect& geometry, int cornerSize);
+
+    // Exactly the pixels that the shape paints (its fill and its outline), in its own
+    // coordinates: a window's shape can be cut to it, so that nothing around it is seen.
+    QRegion Area() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int cornerSize_;
+};
+
+}  // namespace tarvelin

@@ -1,0 +1,149 @@
+// The image button: raised, clicked by the mouse without taking the focus, showing its picture
+// centred with the bottom-left pixel's colour see-through, and keeping it when a load fails.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include "GameError.h"
+#include "GameFolder.h"
+#include "ImageButton.h"
+#include "Fonts.h"
+#include "QuestionGlyphs.h"
+
+using namespace tarvelin;
+
+namespace {
+
+struct ButtonOnWindow : testing::Test {
+    QWidget window;
+    ImageButton* button = new ImageButton(&window, QStringLiteral("sb37"), QRect(10, 20, 50, 50));
+    ImageButton* blank = new ImageButton(&window, QStringLiteral("blank"), QRect(70, 20, 50, 50));
+
+    ButtonOnWindow() { window.resize(200, 100); }
+};
+
+// A 21 x 21 picture on a key colour, the key also used for a dot in the middle of a blue square.
+QImage KeyedPicture() {
+    QImage picture(21, 21, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int y = 5; y < 16; ++y)
+        for (int x = 5; x < 16; ++x) picture.setPixel(x, y, qRgb(0, 0, 255));
+    picture.setPixel(10, 10, qRgb(255, 0, 0));
+    return picture;
+}
+
+TEST_F(ButtonOnWindow, TakesItsNameAndGeometryAndNeverTheFocus) {
+    EXPECT_EQ(button->objectName(), "sb37");
+    EXPECT_EQ(button->geometry(), QRect(10, 20, 50, 50));
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(button->isCheckable());
+    EXPECT_EQ(button->Tag(), 0);
+    EXPECT_TRUE(button->Picture().isNull());
+    EXPECT_EQ(window.findChild<ImageButton*>("sb37"), button);
+}
+
+TEST_F(ButtonOnWindow, AMouseClickClicksOnceLeavesTheFocusAndDoesNotStayDown) {
+    auto* focused = new QPushButton(QStringLiteral("ОЧКИ"), &window);
+    focused->setGeometry(130, 20, 60, 30);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    focused->setFocus();
+    ASSERT_TRUE(focused->hasFocus());
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(focused->hasFocus());
+    EXPECT_FALSE(button->isDown());
+    EXPECT_FALSE(button->isChecked());
+}
+
+TEST_F(ButtonOnWindow, ShowsThePictureCentredWithTheBottomLeftColourSeeThrough) {
+    button->SetPicture(KeyedPicture());
+    EXPECT_EQ(button->Picture(), KeyedPicture());
+    const QImage shown = button->grab().toImage();
+    const QImage face = blank->grab().toImage();
+    const QPoint topLeft((50 - 21) / 2, (50 - 21) / 2);
+
+    EXPECT_EQ(shown.pixel(topLeft + QPoint(5, 5)), qRgb(0, 0, 255)) << "first blue pixel";
+    EXPECT_EQ(shown.pixel(topLeft + QPoint(15, 15)), qRgb(0, 0, 255)) << "last blue pixel";
+    EXPECT_EQ(shown.pixel(topLeft + QPoint(4, 5)), face.pixel(topLeft + QPoint(4, 5))) << "key left of the square";
+    EXPECT_EQ(shown.pixel(topLeft + QPoint(10, 10)), face.pixel(topLeft + QPoint(10, 10))) << "key inside the square";
+    EXPECT_EQ(shown.pixel(topLeft + QPoint(0, 20)), face.pixel(topLeft + QPoint(0, 20))) << "bottom-left itself";
+    // Nothing red anywhere: every key pixel lets the face through.
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) ASSERT_NE(shown.pixel(x, y), qRgb(255, 0, 0)) << x << "," << y;
+}
+
+TEST_F(ButtonOnWindow, TheBuiltInPictureShowsCyanWithItsWhiteCornersSeeThrough) {
+    button->SetPicture(QuestionGlyph(1, Fonts::Sans(11)));
+    button->resize(37, 37);
+    blank->resize(37, 37);
+    const QImage shown = button->grab().toImage();
+    const QImage face = blank->grab().toImage();
+    EXPECT_EQ(shown.pixel(2, 2), face.pixel(2, 2)) << "white corner of the picture";
+    EXPECT_EQ(shown.pixel(2, 34), face.pixel(2, 34)) << "white corner of the picture";
+    EXPECT_EQ(shown.pixel(2 + 4, 2 + 16), qRgb(0, 255, 255));
+    EXPECT_EQ(shown.pixel(2, 2 + 16), qRgb(0, 0, 0)) << "outline";
+}
+
+TEST_F(ButtonOnWindow, PressedThePictureSinksByOnePixel) {
+    button->SetPicture(KeyedPicture());
+    button->setDown(true);
+    const QImage pressed = button->grab().toImage();
+    const QPoint firstBlue((50 - 21) / 2 + 5, (50 - 21) / 2 + 5);
+    EXPECT_NE(pressed.pixel(firstBlue), qRgb(0, 0, 255));
+    EXPECT_EQ(pressed.pixel(firstBlue + QPoint(1, 1)), qRgb(0, 0, 255));
+}
+
+class ButtonInFolder : public ButtonOnWindow {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkdir("im"));
+        button->SetPicture(QuestionGlyph(3, Fonts::Sans(11)));
+    }
+
+    std::string LoadFailure(const QString& path) {
+        try {
+            button->LoadPicture(path);
+        } catch (const tarvelin::GameError& error) {
+            return error.what();
+        }
+        return "(loaded)";
+    }
+
+private:
+    GameFolder folder_{GameFolder::Start::Empty};
+};
+
+TEST_F(ButtonInFolder, LoadingReplacesThePicture) {
+    QImage picture(46, 46, QImage::Format_RGB32);
+    picture.fill(qRgb(20, 90, 200));
+    ASSERT_TRUE(picture.save("im/mimo.bmp", "BMP"));
+    button->LoadPicture("im/mimo.bmp");
+    EXPECT_EQ(button->Picture().size(), QSize(46, 46));
+    EXPECT_EQ(button->Picture().pixel(23, 23), qRgb(20, 90, 200));
+}
+
+TEST_F(ButtonInFolder, AFailedLoadKeepsThePictureAndPassesTheErrorOn) {
+    const QImage before = button->Picture();
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save("im/kor.bmp", "PNG"));  // a PNG by a BMP's name
+
+    EXPECT_EQ(LoadFailure("im/kor.bmp"), "Bitmap image is not valid");
+    EXPECT_EQ(button->Picture(), before);
+    const std::string missing = LoadFailure("im/priz.bmp");
+    EXPECT_EQ(missing.rfind("Cannot open file \"" + QFileInfo("im/priz.bmp").absoluteFilePath().toStdString() + "\". ", 0), 0u)
+        << missing;
+    EXPECT_EQ(button->Picture(), before);
+}
+
+}  // namespace

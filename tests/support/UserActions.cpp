@@ -1,0 +1,12 @@
+#include "UserActions.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "Form.h"
+
+void PlatformActivates(tarvelin::Form& form) {
+    QCoreApplication::processEvents();
+    QEvent event(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&form, &event);
+}

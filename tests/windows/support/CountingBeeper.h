@@ -1,8 +1,0 @@
-#pragma once
-#include "Sound.h"
-
-// Counts beeps in place of sounding them.
-struct CountingBeeper : Beeper {
-    int count = 0;
-    void Beep() override { ++count; }
-};

@@ -1,8 +1,0 @@
-#pragma once
-
-class Form;
-
-// The user clicks into a visible window of the program, making it the platform's active window.
-// The platform first answers what the program asked of it (its own activations), as it always
-// does before a user can click.
-void PlatformActivates(Form& form);

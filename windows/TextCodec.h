@@ -1,9 +1,0 @@
-#pragma once
-#include <QString>
-
-#include "QuestionBank.h"
-
-// Turns a text of the question file into characters for the screen. One decision per file: UTF-8
-// when the file read as valid UTF-8 with at least one multi-byte sequence (a byte-order mark then
-// shows as nothing), Windows-1251 otherwise. The bytes themselves are never changed.
-QString BankText(const tarvelin::Text& bytes, const tarvelin::EncodingEvidence& encoding);
