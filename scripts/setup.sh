@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-comfortaa fonts-comic-neue
   xvfb xauth libx11-dev
+  openbox xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
 )
 
 missing=()

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# screenshots.sh [GAME] [OUT]: plays one whole game of the sample folder under Xvfb with openbox,
+# reaching every window with xdotool, and saves the pictures of the guide (docs/img/*.png).
+# Rerun it whenever the look of a window changes. GAME defaults to build/windows/tarvelin;
+# XVFB_DISPLAY is the first display number tried (99).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+game=$(realpath "${1:-$root/build/windows/tarvelin}")
+out=$(realpath -m "${2:-$root/docs/img}")
+mkdir -p "$out"
+for tool in xvfb-run openbox xdotool import xwininfo xprop; do
+  command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing (bash scripts/setup.sh)"; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$root/sample" "$work/game"
+mkdir -p "$work/empty/im"  # a folder without que/: the game's most common message
+
+export GAME=$game OUT=$out WORK=$work
+unset QT_SCALE_FACTOR TARVELIN_SCALE QT_QPA_PLATFORM
+xvfb-run -a -n "${XVFB_DISPLAY:-99}" -s "-screen 0 1366x768x24" bash -euo pipefail -c '
+openbox >/dev/null 2>&1 & wm=$!
+sleep 1
+
+# The window ids of the game (process $1) that are on the screen now, one a line.
+visible() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
+size_of() { xwininfo -id "$1" | awk "/Width:/{w=\$2} /Height:/{h=\$2} END{print w \"x\" h}"; }
+# The first visible window of the game with the given client size, waiting up to $3 tenths of a second.
+find_window() {
+  local pid=$1 size=$2 tries=${3:-50}
+  for _ in $(seq "$tries"); do
+    for id in $(visible "$pid"); do [[ $(size_of "$id") == "$size" ]] && { echo "$id"; return 0; }; done
+    sleep 0.1
+  done
+  return 1
+}
+# Saves the screen part covered by a window and its frame as $OUT/$2.png.
+shot() {
+  local id=$1 name=$2 left top width height l=0 r=0 t=0 b=0
+  read -r left top width height < <(xwininfo -id "$id" | awk "
+    /Absolute upper-left X/{x=\$4} /Absolute upper-left Y/{y=\$4} /Width:/{w=\$2} /Height:/{h=\$2}
+    END{print x, y, w, h}")
+  local extents
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n "s/.*= //p" | tr -d ,)
+  [[ -n $extents ]] && read -r l r t b <<<"$extents"
+  import -window root -crop "$((width + l + r))x$((height + t + b))+$((left - l))+$((top - t))" +repage "$OUT/$name.png"
+  echo "saved $OUT/$name.png"
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.25}"; }
+
+cd "$WORK/game"
+"$GAME" & pid=$!
+main=$(find_window "$pid" 1255x693 100)
+sleep 0.5
+shot "$main" main-start
+
+# Design positions inside the main window (see assets/MainLayout.h).
+cell_x() { echo $(( 56 + 48 + 49 * ($1 - 1) + 25 )); }
+cell_y() { echo $(( 72 + 48 + 49 * ($1 - 1) + 25 )); }
+question_x() { echo $(( 896 + 48 * ($1 - 1) + 18 )); }
+question_y() { echo $(( 120 + 56 * ($1 - 1) + 18 )); }
+red=(810 585) green=(1041 585)
+
+theme=1 level=1 hits=0 prize=0
+close_question() {
+  local q
+  q=$(find_window "$pid" 414x478 50)
+  click "$q" 192 436 0.4   # ГОТОВО
+}
+for number in $(seq 100); do
+  row=$(( (number - 1) / 10 + 1 )) column=$(( (number - 1) % 10 + 1 ))
+  click "$main" "$(cell_x "$column")" "$(cell_y "$row")"
+  if banner=$(find_window "$pid" 616x115 3); then
+    prize=1
+    shot "$main" prize-banner
+    question=$(find_window "$pid" 414x478 60)
+    sleep 0.5
+    shot "$main" prize-question
+    close_question
+    (( hits + prize == 21 )) && break
+    continue
+  fi
+  click "$main" "$(question_x "$level")" "$(question_y "$theme")"
+  if question=$(find_window "$pid" 414x478 5); then
+    hits=$((hits + 1))
+    if (( hits == 1 )); then sleep 1.2; shot "$main" question; fi
+    close_question
+    (( hits + prize == 21 )) && break
+    # The host awards a point now and then, so the board shows a game in play.
+    if (( hits % 3 == 0 )); then click "$main" "${red[@]}"; else click "$main" "${green[@]}"; fi
+    level=$((level + 1)); (( level > 5 )) && { level=1; theme=$((theme + 1)); }
+  fi
+  (( number == 50 )) && shot "$main" main-playing
+done
+echo "hits: $hits, prize: $prize"
+# Every target is open: the next point ends the game; its window comes about four seconds later.
+click "$main" "${red[@]}"
+end=$(find_window "$pid" 497x175 80)
+sleep 1
+shot "$main" game-over
+sleep 5.5
+shot "$main" game-over-result
+# Closed as the host would, with Alt+F4 through the window manager.
+xdotool windowactivate --sync "$main" key alt+F4 || true
+for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill "$pid" 2>/dev/null || true
+wait "$pid" || true
+
+# The message for a folder without que/vopros.txt.
+cd "$WORK/empty"
+"$GAME" & pid=$!
+sleep 2
+for id in $(visible "$pid"); do
+  [[ $(size_of "$id") == 1255x693 ]] && continue
+  shot "$id" message-no-questions
+  break
+done
+kill "$pid"; wait "$pid" 2>/dev/null || true
+kill "$wm"
+'
