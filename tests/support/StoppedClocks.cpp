@@ -4,13 +4,14 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "Timer.h"
+
 StoppedClocks::StoppedClocks() { QCoreApplication::instance()->installEventFilter(this); }
 
 StoppedClocks::~StoppedClocks() { QCoreApplication::instance()->removeEventFilter(this); }
 
 bool StoppedClocks::eventFilter(QObject* object, QEvent* event) {
     if (event->type() != QEvent::Timer) return false;
-    // Only the windows' clocks run a precise one-second QTimer.
-    const auto* timer = qobject_cast<QTimer*>(object);
-    return timer && timer->timerType() == Qt::PreciseTimer && timer->interval() == 1000;
+    // A window's clock is the Qt timer inside its Timer.
+    return qobject_cast<QTimer*>(object) && qobject_cast<tarvelin::Timer*>(object->parent());
 }
