@@ -8,7 +8,7 @@ packages=(
   libgtest-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-comfortaa fonts-comic-neue
-  xvfb xauth libx11-dev
+  xvfb xauth libx11-dev libxdamage-dev
   openbox xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
 )
 

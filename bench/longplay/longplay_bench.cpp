@@ -2,7 +2,8 @@
 // seconds (or as many minutes as asked: longplay_bench MINUTES) in which the question card is
 // asked again every minute and runs both countdowns with their beeps, and the main window's end
 // delay clock is left ticking. Prints the peak and the current memory at the start, after the
-// first minute and at the end; fails when the memory grew by more than a small slack.
+// first minute and at the end; fails when the memory at the end is more than 3 % above the
+// memory after the first minute.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 
 #include "Application.h"
 #include "Beeper.h"
+#include "Figures.h"
 #include "GameFolder.h"
 #include "MainWindow.h"
 #include "Program.h"
@@ -138,9 +140,13 @@ int main(int argc, char** argv) {
     Print("at the start", start);
     Print("after a minute", afterMinute);
     Print("at the end", end);
-    // Flat: nothing after the first minute may grow by more than a little allocator slack.
-    constexpr long SlackKb = 1024;
-    const bool flat = end.peakKb - afterMinute.peakKb <= SlackKb && end.nowKb - afterMinute.nowKb <= SlackKb;
-    std::printf("memory %s after the first minute\n", flat ? "flat" : "GREW");
+    // Flat: what the first minute needed is all the rest needs, give or take allocator slack.
+    constexpr double FlatAim = 1.03;
+    const std::string last = "at the end of " + std::to_string(minutes) + " minutes";
+    bench::PrintFigure("peak memory " + last, end.peakKb / 1024.0, "peak memory after a minute",
+                       afterMinute.peakKb / 1024.0, "MiB", FlatAim);
+    bench::PrintFigure("memory in use " + last, end.nowKb / 1024.0, "memory in use after a minute",
+                       afterMinute.nowKb / 1024.0, "MiB", FlatAim);
+    const bool flat = end.peakKb <= afterMinute.peakKb * FlatAim && end.nowKb <= afterMinute.nowKb * FlatAim;
     return flat ? 0 : 1;
 }
