@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # setup.sh [package|tests]: installs with apt-get what building and playing the game needs,
 # skipping what is there; with "package", also what building the Debian package needs; with
-# "tests", also what the tests, the benchmarks, the tools, the screenshots and the package need.
+# "tests", also what the tests, the fuzz targets, the benchmarks, the tools, the screenshots and
+# the package need.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
 package=(dpkg-dev file)
 tests=(
   libgtest-dev zlib1g-dev
+  clang libclang-rt-14-dev  # the fuzz targets
   xvfb xauth libx11-dev libxcb1-dev libxdamage-dev
   desktop-file-utils groff-base librsvg2-bin
   openbox picom xcompmgr xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
