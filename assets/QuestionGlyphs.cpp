@@ -29,14 +29,24 @@ bool OnOutline(int x, int y) {
 
 // A character height of 17 pixels leaves a digit of only about 12; the digit itself is to be
 // 17 pixels high, so take the smallest size whose digits reach that. One size for all levels.
+// Every size tried loads the face afresh, so start from the size that scaling the first
+// measurement suggests and step from there, rather than trying each size in turn.
 QFont DigitFont(const QFont& face) {
     const QString digits = QStringLiteral("12345");
     QFont font = face;
     font.setBold(true);
-    for (int pixels = DigitHeight; pixels < 2 * DigitHeight; ++pixels) {
+    auto inkHeight = [&](int pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetrics(font).tightBoundingRect(digits).height() >= DigitHeight) break;
-    }
+        return QFontMetrics(font).tightBoundingRect(digits).height();
+    };
+    constexpr int Largest = 2 * DigitHeight - 1;
+    const int first = inkHeight(DigitHeight);
+    int pixels = first >= DigitHeight ? DigitHeight
+                                      : std::clamp((DigitHeight * DigitHeight + first - 1) / std::max(first, 1),
+                                                   DigitHeight + 1, Largest);
+    while (pixels < Largest && inkHeight(pixels) < DigitHeight) ++pixels;
+    while (pixels > DigitHeight + 1 && inkHeight(pixels - 1) >= DigitHeight) --pixels;
+    font.setPixelSize(pixels);
     return font;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <array>
 
 #include "Box.h"
 #include "Colours.h"
@@ -75,11 +76,15 @@ void TForma::CreateThemes() {
                                  Fonts::Sans(MainLayout::TitleFont), true);
         Tema_[theme]->SetCaption(QStringLiteral("Label"));
     }
+    // One picture a level, shared by the five themes' buttons.
+    std::array<QImage, LevelCount + 1> glyphs;
+    for (int level = 1; level <= LevelCount; ++level)
+        glyphs[level] = QuestionGlyph(level, Fonts::Sans(MainLayout::WindowFont));
     for (int theme = 1; theme <= ThemeCount; ++theme)
         for (int level = 1; level <= LevelCount; ++level) {
             auto* button = new ImageButton(this, QStringLiteral("spb%1%2").arg(theme).arg(level),
                                            ToRect(MainLayout::QuestionButton(theme, level)));
-            button->SetPicture(QuestionGlyph(level, Fonts::Sans(MainLayout::WindowFont)));
+            button->SetPicture(glyphs[level]);
             connect(button, &QAbstractButton::clicked, this,
                     [this, theme, level] { Guarded([&] { rules_.PickQuestion(theme, level); }); });
             spb_[theme][level] = button;
