@@ -9,10 +9,7 @@
 
 namespace tarvelin {
 
-namespace {
-
-// The colour of the bottom-left pixel becomes transparent everywhere in the picture.
-QPixmap WithTransparentKey(const QImage& picture) {
+QImage WithTransparentKey(const QImage& picture) {
     if (picture.isNull()) return {};
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = image.pixel(0, image.height() - 1);
@@ -21,10 +18,8 @@ QPixmap WithTransparentKey(const QImage& picture) {
         for (int x = 0; x < image.width(); ++x)
             if (line[x] == key) line[x] = 0;
     }
-    return QPixmap::fromImage(image);
+    return image;
 }
-
-}  // namespace
 
 ImageButton::ImageButton(QWidget* parent, const QString& objectName, const QRect& geometry) : QAbstractButton(parent) {
     setObjectName(objectName);
@@ -35,7 +30,7 @@ ImageButton::ImageButton(QWidget* parent, const QString& objectName, const QRect
 
 void ImageButton::SetPicture(const QImage& picture) {
     picture_ = picture;
-    shown_ = WithTransparentKey(picture);
+    shown_ = QPixmap::fromImage(WithTransparentKey(picture));
     update();
 }
 

@@ -44,8 +44,7 @@ void TForm1::CreateControls() {
 
     question = new Label(this, QStringLiteral("question"), ToRect(L::question),
                          Fonts::Comic(L::QuestionFont), false);
-    question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    question->setWordWrap(true);
+    question->WrapCentred();
     PaintOnCard(*question);
 
     const QString full = QString::number(CountdownSeconds);
