@@ -98,7 +98,8 @@ click "$main" "${red[@]}"
 end=$(find_window "$pid" 497x175 80)
 sleep 1
 shot "$main" game-over
-sleep 5.5
+# Nothing of the window is seen from 4 to 7 s; the result shows from 7 to 10 s.
+sleep 7
 shot "$main" game-over-result
 # Closed as the host would, with Alt+F4 through the window manager.
 xdotool windowactivate --sync "$main" key alt+F4 || true
