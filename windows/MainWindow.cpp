@@ -37,6 +37,16 @@ QPushButton* ScoreButton(QWidget* parent, const QString& name, const Box& box, c
     return button;
 }
 
+// A cell button reaches one line past where its right and lower neighbours begin, so that
+// neighbours overlap by exactly the width of a bevel line at every scale, as in the design; scaling
+// each box alone would round some overlaps away below 1 and widen others above.
+QRect CellPlace(int row, int column, const Scale& scale) {
+    const Box cell = MainLayout::CellButton(row, column), next = MainLayout::CellButton(row + 1, column + 1);
+    const QPoint topLeft = scale.Point({cell.left, cell.top});
+    const QPoint end = scale.Point({next.left, next.top}) + QPoint(scale.Line(1), scale.Line(1));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+}
+
 Label* ScoreLabel(QWidget* parent, const QString& name, const Box& box, Rgb colour, const Scale& scale) {
     auto* label = new Label(parent, name, scale.Rect(ToRect(box)), Fonts::Sans(scale.Px(MainLayout::ScoreFont)), true);
     PaintColours(*label, ToColour(colour));
@@ -101,7 +111,7 @@ void TForma::CreateBoard() {
         const int row = (number - 1) / BoardSize + 1;
         const int column = (number - 1) % BoardSize + 1;
         auto* button = new ImageButton(panel, QStringLiteral("sb%1").arg(number, 2, 10, QLatin1Char('0')),
-                                       scale_.Rect(ToRect(MainLayout::CellButton(row, column))), scale_);
+                                       CellPlace(row, column, scale_), scale_);
         connect(button, &QAbstractButton::clicked, this,
                 [this, row, column] { Guarded([&] { rules_.Shoot(row, column); }); });
         sb_[row][column] = button;
