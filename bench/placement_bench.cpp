@@ -1,56 +1,68 @@
-#include <benchmark/benchmark.h>
+// Fleet placement: the game's PlaceFleet with its clock-seeded generator against an independent
+// minimal placement by rejection, fleet by fleet in alternating blocks, so that both meet the same
+// machine load. Prints the median and the 99.9th percentile of the time per fleet of each.
+#include <chrono>
+#include <cstdio>
+#include <vector>
 
 #include "Board.h"
+#include "Figures.h"
+#include "PlacementModel.h"
 #include "Random.h"
-
-using namespace tarvelin;
 
 namespace {
 
-// Counts the reseeds: beyond six per fleet they show attempts thrown away at a dead end.
-class CountingRandom final : public RandomSource {
-public:
-    explicit CountingRandom(RandomSource& inner) : inner_(inner) {}
-    unsigned Draw(unsigned n) override {
-        ++draws;
-        return inner_.Draw(n);
-    }
-    void Reseed() override {
-        ++reseeds;
-        inner_.Reseed();
-    }
-    long draws = 0;
-    long reseeds = 0;
+using Clock = std::chrono::steady_clock;
 
-private:
-    RandomSource& inner_;
-};
-
-void RunPlaceFleet(benchmark::State& state, RandomSource& source) {
-    CountingRandom random(source);
-    for (auto _ : state) {
-        Board board(random);
-        board.PlaceFleet();
-        benchmark::DoNotOptimize(board.ShipGrid);
-    }
-    const double fleets = static_cast<double>(state.iterations());
-    state.counters["draws_per_fleet"] = static_cast<double>(random.draws) / fleets;
-    state.counters["reseeds_per_fleet"] = static_cast<double>(random.reseeds) / fleets;
+double Nanoseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::nano>(to - from).count();
 }
 
-void PlaceFleetSeeded(benchmark::State& state) {
-    ClockRandom random(12345);
-    RunPlaceFleet(state, random);
+// What reading the clock twice costs by itself, taken off every sample.
+double ClockOverhead() {
+    std::vector<double> samples;
+    for (int i = 0; i < 100000; ++i) {
+        const auto a = Clock::now();
+        const auto b = Clock::now();
+        samples.push_back(Nanoseconds(a, b));
+    }
+    return bench::Percentile(samples, 0.5);
 }
-BENCHMARK(PlaceFleetSeeded);
 
-// The game's own generator, reseeded from the clock.
-void PlaceFleetClock(benchmark::State& state) {
-    ClockRandom random;
-    RunPlaceFleet(state, random);
+template <typename Place>
+void Sample(std::vector<double>& samples, int fleets, double overhead, Place&& place) {
+    for (int i = 0; i < fleets; ++i) {
+        const auto from = Clock::now();
+        place();
+        samples.push_back(Nanoseconds(from, Clock::now()) - overhead);
+    }
 }
-BENCHMARK(PlaceFleetClock);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+    constexpr int Blocks = 200, FleetsPerBlock = 1000;
+    const double overhead = ClockOverhead();
+    tarvelin::ClockRandom random;
+    bench::PlacementModel model(Clock::now().time_since_epoch().count());
+    std::vector<double> game, reference;
+    long checksum = 0;
+    for (int block = 0; block < Blocks; ++block) {
+        Sample(reference, FleetsPerBlock, overhead, [&] {
+            model.Place();
+            checksum += model.cells[0][0];
+        });
+        Sample(game, FleetsPerBlock, overhead, [&] {
+            tarvelin::Board board(random);
+            board.PlaceFleet();
+            checksum += board.ShipGrid[1][1];
+        });
+    }
+    std::printf("placement: %d fleets each, clock overhead %.0f ns taken off (checksum %ld)\n",
+                Blocks * FleetsPerBlock, overhead, checksum);
+    bench::PrintFigure("PlaceFleet median per fleet", bench::Percentile(game, 0.5) / 1000,
+                       "placement by rejection, median", bench::Percentile(reference, 0.5) / 1000, "us", 1.5);
+    bench::PrintFigure("PlaceFleet 99.9th percentile", bench::Percentile(game, 0.999) / 1000,
+                       "placement by rejection, 99.9th", bench::Percentile(reference, 0.999) / 1000, "us", 2.0);
+    return 0;
+}

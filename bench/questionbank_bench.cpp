@@ -1,20 +1,29 @@
-// Reading the question bank: an ordinary file, and one line of 100 MB, which must read in linear
-// time and hold its text once.
-#include <benchmark/benchmark.h>
+// Reading the question bank against a plain read() loop over the same bytes, in alternating runs:
+// a 1 MB file and a file whose question 1.1 is one line of 100 MB, each in UTF-8 (every byte
+// checked) and in Windows-1251 (the check gives up early). Also how far one load raises the peak
+// resident size, against the longest line and the file.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "Figures.h"
 #include "QuestionBank.h"
 
 namespace {
 
-// A temporary working directory holding que/vopros.txt, made once per benchmark.
+using Clock = std::chrono::steady_clock;
+
+// A temporary working directory holding que/vopros.txt.
 class BankFolder {
 public:
     BankFolder() : previous_(std::filesystem::current_path()) {
@@ -28,12 +37,89 @@ public:
         std::filesystem::current_path(previous_);
         std::filesystem::remove_all(folder_);
     }
-    std::ofstream File() const { return std::ofstream(folder_ / "que/vopros.txt", std::ios::binary); }
 
 private:
     std::filesystem::path previous_;
     std::filesystem::path folder_;
 };
+
+enum class Encoding { Utf8, Windows1251 };
+
+// Russian-looking words: the 32 lower-case letters а..я in the given encoding, a space after
+// every seventh.
+std::string CyrillicText(std::size_t bytes, Encoding encoding) {
+    std::string text;
+    text.reserve(bytes);
+    for (unsigned i = 0; text.size() < bytes; ++i) {
+        if (i % 8 == 7) {
+            text += ' ';
+            continue;
+        }
+        const unsigned letter = (i * 7 + i / 8) % 32;
+        if (encoding == Encoding::Windows1251) {
+            text += static_cast<char>(0xE0 + letter);
+        } else if (text.size() + 2 <= bytes) {
+            text += static_cast<char>(letter < 16 ? 0xD0 : 0xD1);
+            text += static_cast<char>(letter < 16 ? 0xB0 + letter : 0x80 + letter - 16);
+        } else {
+            text += ' ';
+        }
+    }
+    return text;
+}
+
+struct Case {
+    std::string name;
+    std::size_t fileBytes = 0;
+    std::size_t longestLine = 0;
+};
+
+// Titles of a few bytes; the 25 questions share `questionBytes`, or question 1.1 takes all of it.
+Case WriteBank(const std::string& name, std::size_t questionBytes, bool oneLongLine, Encoding encoding) {
+    std::ofstream file("que/vopros.txt", std::ios::binary | std::ios::trunc);
+    Case c{name};
+    for (int line = 1; line <= 31; ++line) {
+        std::string text;
+        if (line % 6 == 1) text = CyrillicText(10, encoding);
+        else if (oneLongLine) text = line == 2 ? CyrillicText(questionBytes, encoding) : CyrillicText(40, encoding);
+        else text = CyrillicText(questionBytes / 25, encoding);
+        file << text << "\r\n";
+        c.fileBytes += text.size() + 2;
+        c.longestLine = std::max(c.longestLine, text.size());
+    }
+    return c;
+}
+
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+void Load() {
+    tarvelin::QuestionBank bank;
+    bank.LoadQuestions([](int, const tarvelin::Text&) {});
+    if (bank.Questions[1][1].empty()) std::abort();
+}
+
+// Every byte through one 64 KiB buffer, as a program that only looks at them would.
+void PlainReadLoop() {
+    const int fd = ::open("que/vopros.txt", O_RDONLY);
+    static char buffer[64 * 1024];
+    std::size_t total = 0;
+    ssize_t got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0) total += static_cast<std::size_t>(got);
+    ::close(fd);
+    if (total == 0) std::abort();
+}
+
+// The whole file into fresh memory of its size: what holding the bytes costs at the least.
+void ReadIntoFreshMemory(std::size_t size) {
+    const int fd = ::open("que/vopros.txt", O_RDONLY);
+    const std::unique_ptr<char[]> memory(new char[size]);
+    std::size_t total = 0;
+    ssize_t got;
+    while (total < size && (got = ::read(fd, memory.get() + total, size - total)) > 0)
+        total += static_cast<std::size_t>(got);
+    ::close(fd);
+    if (total != size) std::abort();
+}
 
 long PeakResidentKiB() {
     rusage usage{};
@@ -41,18 +127,16 @@ long PeakResidentKiB() {
     return usage.ru_maxrss;
 }
 
-// How far one load raises the peak resident size, in bytes. Measured in a child process, whose
-// peak starts out at the size it has now rather than at whatever an earlier run reached. Telling
-// only for lines above malloc's largest mmap threshold (32 MiB): smaller blocks may reuse memory
-// that is already resident.
+// How far one load raises the peak resident size, in bytes, measured in a child process whose
+// peak starts out at the size it has now. Telling for lines above malloc's largest mmap threshold
+// (32 MiB); smaller blocks may reuse memory already resident.
 double PeakGrowthOfOneLoad() {
     int channel[2];
     if (::pipe(channel) != 0) return -1;
     const pid_t child = ::fork();
     if (child == 0) {
         const long before = PeakResidentKiB();
-        tarvelin::QuestionBank bank;
-        bank.LoadQuestions([](int, const tarvelin::Text&) {});
+        Load();
         const long growth = (PeakResidentKiB() - before) * 1024;
         ::_exit(::write(channel[1], &growth, sizeof growth) == sizeof growth ? 0 : 1);
     }
@@ -64,48 +148,55 @@ double PeakGrowthOfOneLoad() {
     return double(growth);
 }
 
-void BM_OrdinaryBank(benchmark::State& state) {
-    BankFolder folder;
-    {
-        auto file = folder.File();
-        const std::string question(120, '\xE0');
-        for (int line = 1; line <= 31; ++line) file << (line % 6 == 1 ? "Theme" : question) << "\r\n";
+void Measure(const Case& c, int runs) {
+    std::vector<double> load, plain, fresh;
+    for (int run = 0; run < runs + 1; ++run) {
+        auto from = Clock::now();
+        PlainReadLoop();
+        const double p = Seconds(from);
+        from = Clock::now();
+        Load();
+        const double l = Seconds(from);
+        from = Clock::now();
+        ReadIntoFreshMemory(c.fileBytes);
+        const double f = Seconds(from);
+        if (run == 0) continue;  // warms the page cache and the allocator
+        plain.push_back(p);
+        load.push_back(l);
+        fresh.push_back(f);
     }
-    for (auto _ : state) {
-        tarvelin::QuestionBank bank;
-        bank.LoadQuestions([](int, const tarvelin::Text& title) { benchmark::DoNotOptimize(title.data()); });
-        benchmark::DoNotOptimize(bank.PrizeQuestion.data());
+    const double megabytes = double(c.fileBytes) / 1e6;
+    const double loadRate = megabytes / bench::Percentile(load, 0.5);
+    std::printf("%s: %.1f MB, longest line %.1f MB, median of %d runs\n", c.name.c_str(), megabytes,
+                double(c.longestLine) / 1e6, runs);
+    bench::PrintFigure("  LoadQuestions throughput", loadRate, "plain read() loop, 64 KiB buffer",
+                       megabytes / bench::Percentile(plain, 0.5), "MB/s", 0, 0.5);
+    bench::PrintFigure("  LoadQuestions throughput", loadRate, "read() into fresh memory of its size",
+                       megabytes / bench::Percentile(fresh, 0.5), "MB/s");
+    if (c.longestLine >= (32u << 20)) {
+        const double peak = PeakGrowthOfOneLoad() / 1e6;
+        bench::PrintFigure("  peak resident growth of one load", peak, "longest line",
+                           double(c.longestLine) / 1e6, "MB", 1.1);
+        bench::PrintFigure("  peak resident growth of one load", peak, "file size", megabytes, "MB", 2.0);
     }
 }
-BENCHMARK(BM_OrdinaryBank);
-
-// Question 1.1 is one line of the given size; the rest of the file is ordinary.
-void BM_LongLine(benchmark::State& state) {
-    const auto lineBytes = static_cast<std::size_t>(state.range(0));
-    BankFolder folder;
-    {
-        auto file = folder.File();
-        file << "Theme\r\n";
-        const std::string piece(1 << 20, 'x');
-        for (std::size_t written = 0; written < lineBytes; written += piece.size())
-            file.write(piece.data(), static_cast<std::streamsize>(std::min(piece.size(), lineBytes - written)));
-        for (int line = 3; line <= 31; ++line) file << "\r\nquestion";
-    }
-    std::size_t capacity = 0;
-    for (auto _ : state) {
-        tarvelin::QuestionBank bank;
-        bank.LoadQuestions([](int, const tarvelin::Text&) {});
-        if (bank.Questions[1][1].size() != lineBytes) state.SkipWithError("the long line was not read whole");
-        capacity = bank.Questions[1][1].capacity();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lineBytes));
-    // Memory held by the stored text per byte of it (1 = no slack), and how far one load raises
-    // the peak resident size per byte of the line (1 = one copy).
-    state.counters["capacity_per_byte"] = double(capacity) / double(lineBytes);
-    state.counters["peak_growth_per_byte"] = PeakGrowthOfOneLoad() / double(lineBytes);
-}
-BENCHMARK(BM_LongLine)->Arg(1 << 20)->Arg(10 << 20)->Arg(100 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+    BankFolder folder;
+    const struct {
+        const char* name;
+        std::size_t bytes;
+        bool oneLongLine;
+        Encoding encoding;
+        int runs;
+    } cases[] = {
+        {"1 MB file, UTF-8", 1'000'000, false, Encoding::Utf8, 301},
+        {"1 MB file, Windows-1251", 1'000'000, false, Encoding::Windows1251, 301},
+        {"100 MB line, UTF-8", 100'000'000, true, Encoding::Utf8, 9},
+        {"100 MB line, Windows-1251", 100'000'000, true, Encoding::Windows1251, 9},
+    };
+    for (const auto& c : cases) Measure(WriteBank(c.name, c.bytes, c.oneLongLine, c.encoding), c.runs);
+    return 0;
+}

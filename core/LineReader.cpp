@@ -1,7 +1,9 @@
 #include "LineReader.h"
 
-#include <algorithm>
+#include <new>
 #include <utility>
+
+#include "ByteSearch.h"
 
 namespace tarvelin {
 
@@ -11,18 +13,14 @@ constexpr char LF = 0x0A;
 constexpr char CR = 0x0D;
 constexpr char CtrlZ = 0x1A;
 
-const char* FindTextEnd(const char* from, const char* to) {
-    return std::find_if(from, to, [](char c) { return c == LF || c == CR || c == CtrlZ; });
-}
+const char* FindTextEnd(const char* from, const char* to) { return FindAnyOf(from, to, LF, CR, CtrlZ); }
 
-const char* FindSkipEnd(const char* from, const char* to) {
-    return std::find_if(from, to, [](char c) { return c == LF || c == CtrlZ; });
-}
+const char* FindSkipEnd(const char* from, const char* to) { return FindAnyOf(from, to, LF, CtrlZ, LF); }
 
 }  // namespace
 
-LineReader::LineReader(Source source, std::optional<std::uint64_t> sizeHint)
-    : source_(std::move(source)), buffer_(new char[BufferSize]), undelivered_(sizeHint) {}
+LineReader::LineReader(Source source, Peek peek)
+    : source_(std::move(source)), buffer_(new char[BufferSize]), peek_(std::move(peek)) {}
 
 Text LineReader::ReadLine() {
     Text text;
@@ -39,30 +37,32 @@ void LineReader::Finish() {
 
 void LineReader::TakeText(Text& text) {
     bool reserved = false;
+    const auto refill = [&] {
+        // A line longer than the buffer takes its memory in one piece.
+        if (!reserved && text.size() >= BufferSize) {
+            ReserveForRest(text);
+            reserved = true;
+        }
+        return Fill();
+    };
     for (;;) {
-        if (position_ == end_ && !Fill()) break;
+        if (position_ == end_ && !refill()) break;
         const char* from = buffer_.get() + position_;
         const char* to = buffer_.get() + end_;
         const char* stop = FindTextEnd(from, to);
         text.append(from, stop);
         position_ = static_cast<std::size_t>(stop - buffer_.get());
-        if (stop == to) {
-            if (!reserved && text.size() >= BufferSize) {
-                ReserveForRest(text);
-                reserved = true;
-            }
-            continue;
-        }
+        if (stop == to) continue;
         if (*stop == LF) break;
         ++position_;
         if (*stop == CtrlZ) break;
         // A CR: taking it now is the same as leaving it for the skip when an LF follows, since the
         // skip would consume it with the LF.
-        if (position_ == end_ && !Fill()) break;
+        if (position_ == end_ && !refill()) break;
         if (buffer_[position_] == LF) break;
     }
-    // A line that took the rest of the file's size keeps only the memory it fills.
-    if (reserved && text.capacity() - text.size() > BufferSize) text.shrink_to_fit();
+    // Dropped CRs can leave a line far shorter than its bytes; it keeps only the memory it fills.
+    if (reserved && text.capacity() - text.size() > text.size() / 8) text.shrink_to_fit();
 }
 
 void LineReader::SkipToNextLine() {
@@ -89,7 +89,7 @@ bool LineReader::Fill() {
         return false;
     }
     end_ = got;
-    if (undelivered_) *undelivered_ -= std::min<std::uint64_t>(*undelivered_, got);
+    delivered_ += got;
     return true;
 }
 
@@ -98,10 +98,31 @@ void LineReader::ScanConsumed() {
     scanned_ = position_;
 }
 
-void LineReader::ReserveForRest(Text& text) const {
-    // The rest of this line is at most what the file has not yet delivered.
-    if (undelivered_ && *undelivered_ <= text.max_size() - text.size())
-        text.reserve(text.size() + static_cast<std::size_t>(*undelivered_));
+void LineReader::ReserveForRest(Text& text) {
+    const std::optional<std::uint64_t> rest = RestOfLine();
+    if (!rest || *rest > text.max_size() - text.size()) return;
+    try {
+        // Into a fresh string: growing the one in hand would at least double its capacity.
+        Text whole;
+        whole.reserve(text.size() + static_cast<std::size_t>(*rest));
+        whole.append(text);
+        text.swap(whole);
+    } catch (const std::bad_alloc&) {
+        // Not in one piece, then: the text grows as it is read, for as far as memory goes.
+    }
+}
+
+std::optional<std::uint64_t> LineReader::RestOfLine() {
+    if (!peek_) return std::nullopt;
+    ScanConsumed();
+    position_ = end_ = scanned_ = 0;
+    std::uint64_t rest = 0;
+    for (;;) {
+        const std::size_t got = peek_(buffer_.get(), BufferSize, delivered_ + rest);
+        const char* stop = FindSkipEnd(buffer_.get(), buffer_.get() + got);
+        rest += static_cast<std::uint64_t>(stop - buffer_.get());
+        if (got == 0 || stop != buffer_.get() + got) return rest;
+    }
 }
 
 }  // namespace tarvelin

@@ -10,7 +10,8 @@
 
 namespace tarvelin {
 
-// Reads the lines of the question file through one buffer, in one pass. Each line takes two
+// Reads the lines of the question file through one buffer, consuming each byte once (a line longer
+// than the buffer only looks ahead for its end, to take its memory in one piece). Each line takes two
 // steps, always both:
 //  1. the text: bytes up to an LF or a CR LF (both left for step 2), up to a Ctrl-Z (consumed) or
 //     up to the end; a CR not followed by an LF is dropped and the text goes on;
@@ -24,9 +25,12 @@ public:
     using Source = std::function<std::size_t(char* buffer, std::size_t size)>;
     static constexpr std::size_t BufferSize = 64 * 1024;
 
-    // `sizeHint`: how many bytes the source will deliver, where known. A line longer than the
-    // buffer then takes its memory in one piece instead of growing step by step.
-    explicit LineReader(Source source, std::optional<std::uint64_t> sizeHint = std::nullopt);
+    // Puts up to `size` bytes from `offset` on into `buffer`, without consuming them, and returns
+    // how many; 0 at the end or when it cannot. Where there is one, a line longer than the buffer
+    // looks ahead for its end and takes its memory in one piece instead of growing step by step.
+    using Peek = std::function<std::size_t(char* buffer, std::size_t size, std::uint64_t offset)>;
+
+    explicit LineReader(Source source, Peek peek = {});
 
     Text ReadLine();
     // Reading is over: the UTF-8 scan treats a sequence still open as malformed.
@@ -39,7 +43,10 @@ private:
     // Refills the empty buffer; false at the end of the file.
     bool Fill();
     void ScanConsumed();
-    void ReserveForRest(Text& text) const;
+    void ReserveForRest(Text& text);
+    // The bytes from the source's position up to the next LF or Ctrl-Z: as much as a line's text
+    // can still take. Uses the buffer, which must be empty.
+    std::optional<std::uint64_t> RestOfLine();
 
     Source source_;
     std::unique_ptr<char[]> buffer_;
@@ -47,7 +54,8 @@ private:
     std::size_t end_ = 0;       // bytes held in the buffer
     std::size_t scanned_ = 0;   // bytes consumed and already scanned
     bool atEnd_ = false;
-    std::optional<std::uint64_t> undelivered_;
+    Peek peek_;
+    std::uint64_t delivered_ = 0;  // bytes the source has delivered so far
     Utf8Scanner scanner_;
 };
 

@@ -17,7 +17,9 @@ void QuestionBank::LoadQuestions(const TitleReceiver& receiver, const QuestionFi
     QuestionFile file(calls);
     file.Open();
     LineReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); },
-                      file.Size());
+                      [&file](char* buffer, std::size_t size, std::uint64_t offset) {
+                          return file.Peek(buffer, size, offset);
+                      });
     const auto noteEncoding = [&] {
         Encoding = {reader.Scanned().Valid(), reader.Scanned().MultiByte()};
     };

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "GameError.h"
 
@@ -40,7 +41,13 @@ QuestionFile::~QuestionFile() {
 }
 
 void QuestionFile::Open() {
-    // Non-blocking only while opening, so that a named pipe with no writer cannot hang the game.
+    // Only a plain file is a question file. Anything else is refused before it is opened where
+    // possible (a socket cannot be opened at all, a device might act on it) and again after
+    // opening, in case the name changed in between: reading a named pipe or a device could wait
+    // for ever. A folder likewise.
+    struct stat info {};
+    if (::stat(Name, &info) == 0 && !S_ISREG(info.st_mode)) Fail(EACCES);
+    // Non-blocking only while opening, so that opening a named pipe put there meanwhile returns.
     fd_ = ::open(Name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd_ < 0) {
         const int error = errno;
@@ -48,11 +55,8 @@ void QuestionFile::Open() {
         if (error == ENOENT && !QueFolderExists()) Fail(ENOTDIR);
         Fail(error);
     }
-    struct stat info {};
     if (::fstat(fd_, &info) != 0) Fail(errno);
-    // A folder opens for reading too; it is no question file.
-    if (S_ISDIR(info.st_mode)) Fail(EISDIR);
-    if (S_ISREG(info.st_mode) && info.st_size >= 0) size_ = static_cast<std::uint64_t>(info.st_size);
+    if (!S_ISREG(info.st_mode)) Fail(EACCES);
     const int flags = ::fcntl(fd_, F_GETFL);
     if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) Fail(errno);
 }
@@ -62,6 +66,15 @@ std::size_t QuestionFile::Read(char* buffer, std::size_t size) {
         const ssize_t got = calls_.read(fd_, buffer, size);
         if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) Fail(errno);
+    }
+}
+
+std::size_t QuestionFile::Peek(char* buffer, std::size_t size, std::uint64_t offset) {
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return 0;
+    for (;;) {
+        const ssize_t got = ::pread(fd_, buffer, size, static_cast<off_t>(offset));
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) return 0;
     }
 }
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace tarvelin {
@@ -37,15 +36,14 @@ public:
     void Open();
     // Up to `size` bytes; 0 at the end of the file.
     std::size_t Read(char* buffer, std::size_t size);
+    // Up to `size` bytes from `offset` on, leaving the position to Read where it is. Never raises:
+    // 0 at the end of the file and on any failure, which the next Read then meets and tells.
+    std::size_t Peek(char* buffer, std::size_t size, std::uint64_t offset);
     void Close();
-
-    // The file's size where it has one (a plain file).
-    std::optional<std::uint64_t> Size() const { return size_; }
 
 private:
     const QuestionFileCalls& calls_;
     int fd_ = -1;
-    std::optional<std::uint64_t> size_;
 };
 
 }  // namespace tarvelin

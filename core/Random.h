@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <random>
 
 namespace tarvelin {
 
@@ -15,7 +14,8 @@ public:
     virtual void Reseed() = 0;
 };
 
-// The generator the game plays with: a Mersenne twister reseeded from the monotonic clock.
+// The generator the game plays with: SplitMix64, reseeded from the monotonic clock. Its whole
+// state is one 64-bit word, so a reseed costs no more than reading the clock.
 class ClockRandom final : public RandomSource {
 public:
     ClockRandom();
@@ -26,7 +26,9 @@ public:
     void Reseed() override;
 
 private:
-    std::mt19937_64 engine_;
+    std::uint64_t Next();
+
+    std::uint64_t state_ = 0;
     std::optional<std::uint64_t> fixedSeed_;
     std::uint64_t reseeds_ = 0;
 };

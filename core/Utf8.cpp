@@ -1,14 +1,35 @@
 #include "Utf8.h"
 
+#include <algorithm>
+
+#include "Utf8Blocks.h"
+
 namespace tarvelin {
 
 void Utf8Scanner::Feed(const char* bytes, std::size_t size) {
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes);
+    const unsigned char* const to = from + size;
+    // Finish a sequence left open by the previous piece one byte at a time.
+    while (valid_ && pending_ > 0 && from < to) Continuation(*from++);
+    if (!valid_) return;
+    // From a sequence boundary on, whole blocks at once; they stop before a sequence that the
+    // blocks leave open, which the bytewise scan below then takes.
+    const Utf8Blocks blocks = CheckUtf8Blocks(from, static_cast<std::size_t>(to - from));
+    if (!blocks.valid) {
+        valid_ = false;
+        return;
+    }
+    if (!multiByte_ && blocks.sawHighByte)
+        multiByte_ = std::any_of(from, from + blocks.complete, [](unsigned char b) { return b >= 0x80; });
+    FeedBytes(from + blocks.complete, static_cast<std::size_t>(to - from) - blocks.complete);
+}
+
+void Utf8Scanner::FeedBytes(const unsigned char* bytes, std::size_t size) {
     for (std::size_t i = 0; i < size && valid_; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
         if (pending_ > 0)
-            Continuation(byte);
-        else if (byte >= 0x80)
-            Lead(byte);
+            Continuation(bytes[i]);
+        else if (bytes[i] >= 0x80)
+            Lead(bytes[i]);
     }
 }
 

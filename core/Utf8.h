@@ -5,7 +5,9 @@ namespace tarvelin {
 
 // Checks, piece by piece, whether a stream of bytes is well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing above U+10FFFF) and whether it holds any multi-byte sequence. A sequence may
-// be split between pieces.
+// be split between pieces. Long runs are checked 64 bytes at a time where the processor can;
+// what a piece leaves open at its end is finished byte by byte, so every answer is up to date
+// after each piece.
 class Utf8Scanner {
 public:
     void Feed(const char* bytes, std::size_t size);
@@ -16,6 +18,7 @@ public:
     bool MultiByte() const { return multiByte_; }
 
 private:
+    void FeedBytes(const unsigned char* bytes, std::size_t size);
     void Lead(unsigned char byte);
     void Continuation(unsigned char byte);
 

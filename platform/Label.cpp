@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include "Screenful.h"
+
 namespace tarvelin {
 
 Label::Label(QWidget* parent, const QString& objectName, const QRect& geometry, const QFont& font,
@@ -13,8 +15,17 @@ Label::Label(QWidget* parent, const QString& objectName, const QRect& geometry, 
 }
 
 void Label::SetCaption(const QString& text) {
-    setText(text);
+    const qsizetype screenful = Screenful();
+    if (text.size() > screenful) {
+        QString shown = text.left(screenful);
+        if (shown.back().isHighSurrogate()) shown.chop(1);
+        setText(shown);
+    } else {
+        setText(text);
+    }
     if (autoSize_) resize(sizeHint());
 }
+
+qsizetype Label::Screenful() const { return ScreenfulOfCharacters(font()); }
 
 }  // namespace tarvelin

@@ -11,7 +11,10 @@ public:
     Label(QWidget* parent, const QString& objectName, const QRect& geometry, const QFont& font,
           bool autoSize);
 
+    // Shows at most a screenful of the text.
     void SetCaption(const QString& text);
+    // The most characters of a text that the label's font can put on the largest screen.
+    qsizetype Screenful() const;
     QString Caption() const { return text(); }
 
 private:

@@ -6,6 +6,7 @@
 namespace tarvelin {
 
 Timer::Timer(QObject* parent) : QObject(parent) {
+    timer_.setParent(this);  // part of the object tree, as every object of a window is
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::Fire);

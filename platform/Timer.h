@@ -19,8 +19,6 @@ public:
     bool Enabled() const { return timer_.isActive(); }
     void SetEnabled(bool on);
     int Interval() const { return timer_.interval(); }
-    // Milliseconds until the next tick, or -1 when off.
-    int RemainingTime() const { return timer_.remainingTime(); }
 
     // Delivers one tick by the path the real timer uses; tests call it to drive time.
     void Fire();

@@ -47,7 +47,8 @@ void MainRequests::ShowQuestionImage(int theme, int level, Image image) {
 }
 
 void MainRequests::HandQuestionText(const Text& text) {
-    question_->QuestionText = BankText(text, bank_.Encoding);
+    // The card's label can show no more than a screenful; the whole text stays in the bank.
+    question_->QuestionText = BankText(text, bank_.Encoding, question_->QuestionScreenful());
 }
 
 void MainRequests::AnnouncePrize() { banner_->Show(); }

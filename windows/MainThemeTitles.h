@@ -11,7 +11,8 @@ class Label;
 
 // The theme labels Tema1..Tema5 as the title receiver of the question bank fills them. A title
 // comes before the rest of the file has been read, when its encoding is not yet known for sure,
-// so each title handed is kept as bytes and decoded again once the reading has ended.
+// so each title handed is kept as bytes (as much of them as its label can show) and decoded again
+// once the reading has ended.
 class MainThemeTitles {
 public:
     using Labels = std::array<Label*, ThemeCount + 1>;

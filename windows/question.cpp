@@ -78,6 +78,8 @@ void TForm1::CreateControls() {
 // shape does that on any desktop, with or without a compositor.
 void TForm1::ShapeTheWindow() { setMask(Shape->Area().translated(Shape->pos())); }
 
+qsizetype TForm1::QuestionScreenful() const { return question->Screenful(); }
+
 void TForm1::FormActivate() {
     Countdown = CountdownSeconds;
     question->SetCaption(QuestionText);

@@ -23,6 +23,8 @@ public:
     // The question to show at the next activation; written by the main window before it shows
     // this window (and before the prize banner comes up).
     QString QuestionText;
+    // The most characters of a question that the card can show; no more is worth handing over.
+    qsizetype QuestionScreenful() const;
 
 protected:
     // Every activation starts both countdowns over with the current QuestionText.

@@ -1,9 +1,13 @@
 // Failures of the question file: their messages, and what stays in place after each.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +52,17 @@ void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name; }
 
 void MakeFolder(const char* path) { std::filesystem::create_directories(path); }
 
+// Leaves a Unix domain socket at `path`.
+void BindSocket(const char* path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path, sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
 class OpenFailure : public QuestionFolderTest, public testing::WithParamInterface<OpenCase> {};
 
 TEST_P(OpenFailure, RaisesItsMessageAndReadsNothing) {
@@ -74,6 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"QueMissing", [] {}, "Invalid filename"},
         OpenCase{"QueIsAPlainFile", [] { WriteFile("que", "T1\r\n"); }, "Invalid filename"},
         OpenCase{"FileIsAFolder", [] { MakeFolder("que/vopros.txt"); }, "File access denied"},
+        OpenCase{"FileIsANamedPipe", [] {
+                     MakeFolder("que");
+                     ASSERT_EQ(::mkfifo("que/vopros.txt", 0600), 0);
+                 }, "File access denied"},
+        OpenCase{"FileIsASocket", [] { MakeFolder("que"); BindSocket("que/vopros.txt"); }, "File access denied"},
+        // Reading it would never end.
+        OpenCase{"FileIsADevice", [] {
+                     MakeFolder("que");
+                     std::filesystem::create_symlink("/dev/zero", "que/vopros.txt");
+                 }, "File access denied"},
         OpenCase{"WrongCaseIsNotTheFile", [] { WriteFile("que/Vopros.txt", "T1\r\n"); },
                  "File not found"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -128,13 +153,22 @@ TEST_F(QuestionFileAccess, NoDescriptorLeftIsTooManyOpenFiles) {
     EXPECT_EXIT(LoadWithNoDescriptorLeft(), testing::ExitedWithCode(0), "^Too many open files$");
 }
 
-TEST_F(QuestionFileAccess, NamedPipeWithoutWriterReadsAsEmptyFile) {
+TEST_F(QuestionFileAccess, NamedPipeWithAWriterIsRefusedAtOnce) {
     std::filesystem::create_directories("que");
     ASSERT_EQ(::mkfifo("que/vopros.txt", 0600), 0);
+    // A writer that holds the pipe open and has written a line: a read would take it, then wait.
+    const int writer = ::open("que/vopros.txt", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "T1\r\n", 4), 4);
     QuestionBank bank;
     Loaded loaded;
-    EXPECT_EQ(LoadMessage(bank, loaded, tarvelin::QuestionFileCalls::System()), "");
-    EXPECT_EQ(loaded.Items(bank), PaddedItems({}));
+    FakeCalls fake;
+    ::alarm(20);  // a load that waits on the pipe ends the test binary instead of hanging it
+    EXPECT_EQ(LoadMessage(bank, loaded, fake.Calls()), "File access denied");
+    ::alarm(0);
+    EXPECT_EQ(fake.reads, 0);
+    EXPECT_TRUE(loaded.themesReceived.empty());
+    ::close(writer);
 }
 
 // A file of 31 lines "T1", "Q1.1", ... with CR LF breaks, read a byte at a time, so that read n

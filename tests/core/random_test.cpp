@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "Random.h"
 
@@ -43,4 +44,22 @@ TEST(ClockRandom, FixedSeedRepeatsAcrossReseeds) {
     }
     EXPECT_EQ(sa, sb);
     EXPECT_NE(sa, sc);
+}
+
+TEST(ClockRandom, DrawIsEvenForSizesThatDoNotDivideTheRange) {
+    // Chi-square over n cells with n - 1 degrees of freedom; the bounds are the 99.9 % points.
+    const struct {
+        unsigned n;
+        double bound;
+    } cases[] = {{2, 10.83}, {3, 13.82}, {7, 22.46}, {9, 26.12}, {10, 27.88}};
+    ClockRandom random(2026);
+    for (const auto& c : cases) {
+        constexpr int perCell = 2000;
+        std::vector<int> counts(c.n, 0);
+        for (unsigned i = 0; i < c.n * perCell; ++i) ++counts[random.Draw(c.n)];
+        double chi = 0;
+        for (const int count : counts) chi += double(count - perCell) * double(count - perCell) / perCell;
+        EXPECT_LT(chi, c.bound) << "n = " << c.n;
+    }
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(random.Draw(1), 0u);
 }

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTest>
 
+#include "TimerClock.h"
 #include "ActiveWindow.h"
 #include "Form.h"
 #include "MessageBoxes.h"
@@ -26,13 +27,13 @@ TEST(Timer, SwitchingOnARunningTimerKeepsItsPhase) {
     Timer timer;
     timer.SetEnabled(true);
     // Let real time pass until the period is well under way, then switch on again.
-    QTRY_VERIFY_WITH_TIMEOUT(timer.RemainingTime() <= 800, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(RemainingTime(timer) <= 800, 2000);
     timer.SetEnabled(true);
     EXPECT_TRUE(timer.Enabled());
-    EXPECT_LE(timer.RemainingTime(), 800);
+    EXPECT_LE(RemainingTime(timer), 800);
     timer.SetEnabled(false);
     EXPECT_FALSE(timer.Enabled());
-    EXPECT_EQ(timer.RemainingTime(), -1);
+    EXPECT_EQ(RemainingTime(timer), -1);
 }
 
 TEST(Timer, RealTicksComeAboutOncePerSecondAndStopWhenSwitchedOff) {

@@ -86,6 +86,29 @@ TEST_F(MainWindowTest, ShortFileEmptiesTheTitlesItDoesNotHold) {
     EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Texts().join("; ").toStdString();
 }
 
+// A label can show only a screenful: a title and a question of megabytes show their start, and
+// no more than a screenful reaches the label or the question window.
+TEST_F(MainWindowTest, HugeTitleAndQuestionShowTheirStart) {
+    UseFolder(FixtureFolder());
+    QStringList lines = BankLines();
+    const QString filler(3'000'000, QChar(u'и'));
+    lines[0] = QStringLiteral("Тема ") + filler;
+    lines[1] = QStringLiteral("Вопрос ") + filler;
+    QList<QByteArray> bytes;
+    for (const QString& line : lines) bytes << Cp1251(line);
+    Folder().Write("que/vopros.txt", JoinLines(bytes));
+    Start();
+
+    Label* title = LabelNamed("Tema1");
+    EXPECT_EQ(title->text(), lines[0].left(title->Screenful()));
+    EXPECT_LT(title->Screenful(), 1'000'000);
+    EXPECT_EQ(LabelNamed("Tema2")->text(), QStringLiteral("Тема 2"));
+    Click(CellsHolding(tarvelin::ckDeck).front());
+    const QString handed = PickQuestion("spb11");
+    EXPECT_EQ(handed, lines[1].left(Form1.QuestionScreenful()));
+    EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Texts().join("; ").toStdString();
+}
+
 struct FileFault {
     const char* name;
     void (*make)(const GameFolder&);

@@ -2,6 +2,7 @@
 // repeated showings.
 #include <QTest>
 
+#include "TimerClock.h"
 #include "GameError.h"
 #include "question_fixture.h"
 
@@ -285,11 +286,11 @@ TEST_F(QuestionWindow, TheRealTimerCountsDownAndKeepsItsPhaseOnActivation) {
     form.Show();
     QTRY_COMPARE_WITH_TIMEOUT(Tim1(), QStringLiteral("29"), 3000);
     EXPECT_EQ(Tim2(), "30");
-    QTRY_VERIFY_WITH_TIMEOUT(form.Timer1.RemainingTime() <= 600, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(RemainingTime(form.Timer1) <= 600, 2000);
 
     ClickAwayAndBack();
     EXPECT_EQ(Tim1(), "30");
-    EXPECT_LE(form.Timer1.RemainingTime(), 600) << "the period was restarted";
+    EXPECT_LE(RemainingTime(form.Timer1), 600) << "the period was restarted";
     QTRY_COMPARE_WITH_TIMEOUT(Tim1(), QStringLiteral("29"), 3000);
     QTRY_COMPARE_WITH_TIMEOUT(Tim1(), QStringLiteral("28"), 3000);
     EXPECT_EQ(beeper.count, 0);

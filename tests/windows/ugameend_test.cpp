@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "TimerClock.h"
 #include "GameEndResult.h"
 #include "GameError.h"
 #include "MessageBoxes.h"
@@ -262,10 +263,10 @@ TEST_F(GameOverWindow, AReactivationKeepsTheRunningTimersPhase) {
     Forma.Show();
     fgend.Show();
     // Let real time pass until the period is well under way, then click away and back.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fgend.Timer1.RemainingTime() <= 800; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RemainingTime(fgend.Timer1) <= 800; }, 2000));
     ClickAwayAndBack();
     EXPECT_TRUE(fgend.Timer1.Enabled());
-    EXPECT_LE(fgend.Timer1.RemainingTime(), 800);
+    EXPECT_LE(RemainingTime(fgend.Timer1), 800);
 }
 
 TEST_F(GameOverWindow, AnActivationWhileFadedOutStaysUnseenUntilTheFadeIn) {

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <vector>
 
+#include "TimerClock.h"
 #include "ugameend_support.h"
 
 using namespace tarvelin;
@@ -99,13 +100,13 @@ TEST_F(PrizeBanner, ClickingTheMainWindowAndBackNeitherRestartsNorLengthensIt) {
     Form2.Show();
     Tick();
     // Let real time pass until the period is well under way, then click away and back.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Form2.Timer1.RemainingTime() <= 800; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RemainingTime(Form2.Timer1) <= 800; }, 2000));
     PlatformActivates(Forma);
     ASSERT_EQ(program.activation.Active(), &Forma);
     PlatformActivates(Form2);
     ASSERT_EQ(program.activation.Active(), &Form2);
     ExpectAnnouncing(1);
-    EXPECT_LE(Form2.Timer1.RemainingTime(), 800);
+    EXPECT_LE(RemainingTime(Form2.Timer1), 800);
     Tick(2);
     EXPECT_FALSE(Form2.isVisible());
     EXPECT_TRUE(Form1.isVisible());
