@@ -1,6 +1,7 @@
 #include "Scale.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelin {

@@ -7,9 +7,11 @@
 namespace tarvelin {
 
 // How many screen pixels the program's windows give one pixel of their design: at 1 they are the
-// design's pixels. Everything is laid out, drawn and read at the screen's own pixels; Qt itself
-// runs unscaled, because below a factor of 1 its painter stays at 1 while the window system
-// shrinks the windows, and everything drawn goes to the wrong place or is cut away.
+// design's pixels. The windows are laid out and drawn at the screen's own pixels by the program;
+// Qt itself runs unscaled. Qt's own scaling cannot go below 1: its painter treats a device pixel
+// ratio under 1 as 1 while the window system still shrinks the windows, so at 0.8 everything is
+// drawn too large, too far right and down, and mostly cut away (a blank window). Above 1 it would
+// scale the window's shape only in whole design pixels, not to the card's painted edge.
 class Scale {
 public:
     static constexpr double Smallest = 0.5, Largest = 4.0;

@@ -23,7 +23,7 @@ xvfb-run -a -n "${XVFB_DISPLAY:-99}" -s "-screen 0 ${SCREEN:-1366x768}x24" bash 
 openbox >/dev/null 2>&1 & wm=$!
 sleep 1
 
-# A length of the design at the game's scale, and a window size of the design.
+# A length of the design at the scale of the game, and a window size of the design.
 px() { awk -v v="$1" -v f="$SCALE" "BEGIN { printf \"%d\", int(v * f + 0.5) }"; }
 size() { echo "$(px "$1")x$(px "$2")"; }
 # The window ids of the game (process $1) that are on the screen now, one a line.
@@ -50,7 +50,7 @@ shot() {
   import -window root -crop "$((width + l + r))x$((height + t + b))+$((left - l))+$((top - t))" +repage "$OUT/$name.png"
   echo "saved $OUT/$name.png"
 }
-# Clicks a window at a point given in the design'"'"'s pixels.
+# Clicks a window at a point given in pixels of the design.
 click() { xdotool mousemove --window "$1" "$(px "$2")" "$(px "$3")" click 1; sleep "${4:-0.25}"; }
 
 cd "$WORK/game"
