@@ -41,14 +41,24 @@ struct Tile {
 
 // A character height of 17 pixels leaves a digit of only about 12; the digit itself is to be
 // 17 pixels high, so take the smallest size whose digits reach that. One size for all levels.
+// Every size tried loads the face afresh, so start from the size that scaling the first
+// measurement suggests and step from there, rather than trying each size in turn.
 QFont DigitFont(const QFont& face, int digitHeight) {
     const QString digits = QStringLiteral("12345");
     QFont font = face;
     font.setBold(true);
-    for (int pixels = digitHeight; pixels < 2 * digitHeight; ++pixels) {
+    auto inkHeight = [&](int pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetrics(font).tightBoundingRect(digits).height() >= digitHeight) break;
-    }
+        return QFontMetrics(font).tightBoundingRect(digits).height();
+    };
+    const int largest = 2 * digitHeight - 1;
+    const int first = inkHeight(digitHeight);
+    int pixels = first >= digitHeight ? digitHeight
+                                      : std::clamp((digitHeight * digitHeight + first - 1) / std::max(first, 1),
+                                                   digitHeight + 1, largest);
+    while (pixels < largest && inkHeight(pixels) < digitHeight) ++pixels;
+    while (pixels > digitHeight + 1 && inkHeight(pixels - 1) >= digitHeight) --pixels;
+    font.setPixelSize(pixels);
     return font;
 }
 

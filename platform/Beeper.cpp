@@ -1,10 +1,9 @@
 #include "Beeper.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+
+#include "SoundModule.h"
 
 // The resources live in a static library: nothing pulls them into the program unless this
 // registration refers to them. Qt's macro must stand outside any namespace.
@@ -12,49 +11,36 @@ static void RegisterAssets() { Q_INIT_RESOURCE(assets); }
 
 namespace tarvelin {
 
-namespace {
-const QUrl BeepSound(QStringLiteral("qrc:/beep.wav"));
-}
-
 Beeper::~Beeper() = default;
 
-SystemBeeper::SystemBeeper(std::function<void()> bell)
-    : bell_(bell ? std::move(bell) : [] { QApplication::beep(); }) {
+SystemBeeper::SystemBeeper(std::function<void()> bell, QString soundModule)
+    : bell_(bell ? std::move(bell) : [] { QApplication::beep(); }),
+      soundModule_(soundModule.isEmpty()
+                       ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(SoundModuleName)
+                       : std::move(soundModule)) {
     RegisterAssets();
 }
 
 SystemBeeper::~SystemBeeper() = default;
 
 void SystemBeeper::Beep() {
-    if (!failed_ && !effect_) Prepare();
-    if (failed_) {
+    if (!player_ && !unavailable_) Load();
+    if (!player_) {
         bell_();
         return;
     }
-    // play() waits for the sound while it loads; should loading or the device fail before it
-    // plays, the bell rings in its place.
-    awaiting_ = true;
-    effect_->play();
+    player_->Play();
 }
 
-void SystemBeeper::Prepare() {
-    if (QMediaDevices::audioOutputs().isEmpty()) {
-        failed_ = true;
+// The library stays loaded once it is: the player's code must outlive the player.
+void SystemBeeper::Load() {
+    QLibrary module(soundModule_);
+    const auto make = reinterpret_cast<MakeBeepPlayer>(module.resolve(MakeBeepPlayerSymbol));
+    if (!make) {
+        unavailable_ = true;
         return;
     }
-    effect_ = std::make_unique<QSoundEffect>();
-    QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] { StatusChanged(); });
-    QObject::connect(effect_.get(), &QSoundEffect::playingChanged, effect_.get(), [this] {
-        if (effect_->isPlaying()) awaiting_ = false;
-    });
-    effect_->setSource(BeepSound);
-}
-
-void SystemBeeper::StatusChanged() {
-    if (effect_->status() != QSoundEffect::Error) return;
-    failed_ = true;
-    if (awaiting_) bell_();
-    awaiting_ = false;
+    player_.reset(make(bell_));
 }
 
 }  // namespace tarvelin

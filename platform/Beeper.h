@@ -1,10 +1,11 @@
 #pragma once
+#include <QString>
 #include <functional>
 #include <memory>
 
-class QSoundEffect;
-
 namespace tarvelin {
+
+class BeepPlayer;
 
 // Marks the end of a countdown, behind an interface that tests can count.
 class Beeper {
@@ -15,23 +16,23 @@ public:
 
 // Plays the program's beep through the sound system, so that a classroom hears it even where
 // the desktop's bell is silent. Without an audio output, or when the sound cannot be played,
-// rings the bell instead. The sound is set up the first time it is needed: it costs time and
-// memory that a run without any countdown never needs.
+// rings the bell instead. The sound system costs time and memory that a run without any
+// countdown never needs: its module is loaded, and the sound set up, at the first beep.
 class SystemBeeper : public Beeper {
 public:
-    // The bell that stands in where no sound can be played; QApplication::beep by default.
-    explicit SystemBeeper(std::function<void()> bell = {});
+    // The bell that stands in where no sound can be played; QApplication::beep by default. The
+    // sound module is looked for beside the program unless a path is given.
+    explicit SystemBeeper(std::function<void()> bell = {}, QString soundModule = {});
     ~SystemBeeper() override;
     void Beep() override;
 
 private:
-    void Prepare();
-    void StatusChanged();
+    void Load();
 
     std::function<void()> bell_;
-    std::unique_ptr<QSoundEffect> effect_;
-    bool failed_ = false;   // the sound system refused: ring the bell from now on
-    bool awaiting_ = false; // a beep was asked for and has not started playing yet
+    QString soundModule_;
+    std::unique_ptr<BeepPlayer> player_;
+    bool unavailable_ = false;  // the module could not be loaded: ring the bell from now on
 };
 
 }  // namespace tarvelin

@@ -78,6 +78,7 @@ void Form::PlaceAt(QPoint topLeft) {
 void Form::PlaceBeforeFirstShowing() {
     if (everShown_) return;
     everShown_ = true;
+    PrepareFirstShowing();
     if (!centreOuterSize_.isValid()) return;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;

@@ -38,6 +38,9 @@ public:
 
 protected:
     virtual void FormActivate() {}
+    // Runs once, just before the window is first shown: for work that no one sees while the
+    // window is hidden, so that start-up need not wait for it.
+    virtual void PrepareFirstShowing() {}
 
     // Layout helpers for the windows' frames.
     void UseNoFrame();

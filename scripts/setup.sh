@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev
   fonts-dejavu-core fonts-comfortaa fonts-comic-neue
-  xvfb xauth libx11-dev
+  xvfb xauth libx11-dev libxdamage-dev
   openbox xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
 )
 

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <array>
 
 #include "Box.h"
 #include "Colours.h"
@@ -89,14 +90,19 @@ void TForma::CreateThemes() {
                                  Fonts::Sans(scale_.Px(MainLayout::TitleFont)), true);
         Tema_[theme]->SetCaption(QStringLiteral("Label"));
     }
+    // One picture a level, shared by the five themes' buttons; at another scale than 1 also drawn
+    // afresh at that scale rather than enlarged, so the digit and the outline stay sharp.
+    const QFont face = Fonts::Sans(MainLayout::WindowFont);
+    std::array<QImage, LevelCount + 1> glyphs, drawn;
+    for (int level = 1; level <= LevelCount; ++level) {
+        glyphs[level] = QuestionGlyph(level, face);
+        drawn[level] = scale_.Factor() == 1.0 ? glyphs[level] : QuestionGlyph(level, face, scale_.Factor());
+    }
     for (int theme = 1; theme <= ThemeCount; ++theme)
         for (int level = 1; level <= LevelCount; ++level) {
             auto* button = new ImageButton(this, QStringLiteral("spb%1%2").arg(theme).arg(level),
                                            scale_.Rect(ToRect(MainLayout::QuestionButton(theme, level))), scale_);
-            // Drawn afresh at the scale rather than enlarged, so the digit and the outline stay sharp.
-            const QFont face = Fonts::Sans(MainLayout::WindowFont);
-            const QImage glyph = QuestionGlyph(level, face);
-            button->SetPicture(glyph, scale_.Factor() == 1.0 ? glyph : QuestionGlyph(level, face, scale_.Factor()));
+            button->SetPicture(glyphs[level], drawn[level]);
             connect(button, &QAbstractButton::clicked, this,
                     [this, theme, level] { Guarded([&] { rules_.PickQuestion(theme, level); }); });
             spb_[theme][level] = button;

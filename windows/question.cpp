@@ -35,7 +35,6 @@ TForm1::TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale)
     PaintColours(*this, ToColour(L::Maroon), ToColour(L::Black));
 
     CreateControls();
-    ShapeTheWindow();
     Timer1.OnTimer = [this] { Timer1Timer(); };
 }
 
@@ -75,8 +74,11 @@ void TForm1::CreateControls() {
 }
 
 // The maroon background is the colour key: only the card and what lies on it is seen. A window
-// shape does that on any desktop, with or without a compositor.
+// shape does that on any desktop, with or without a compositor. Tracing the card's outline costs
+// about a millisecond, which start-up does not wait for.
 void TForm1::ShapeTheWindow() { setMask(Shape->Area().translated(Shape->pos())); }
+
+void TForm1::PrepareFirstShowing() { ShapeTheWindow(); }
 
 qsizetype TForm1::QuestionScreenful() const { return question->Screenful(); }
 

@@ -31,6 +31,8 @@ protected:
     void FormActivate() override;
     // Enter presses the done button wherever the key arrives in the window.
     void keyPressEvent(QKeyEvent* event) override;
+    // The window's shape is cut to the card before its first showing.
+    void PrepareFirstShowing() override;
 
 private:
     void CreateControls();

@@ -1,5 +1,6 @@
 // The beep: the shipped sound is a short, clean tone, and without an audio output every beep
-// rings the bell instead.
+// rings the bell instead. This test links Qt Multimedia to ask for the audio outputs; the
+// beeper itself reaches it only through the sound module.
 #include <gtest/gtest.h>
 
 #include <QAudioDevice>
@@ -91,7 +92,7 @@ TEST(BeepSound, IsAShortSixteenBitMonoPcmToneWithSoftEnds) {
 TEST(SystemBeeper, WithoutAnAudioOutputEveryBeepRingsTheBell) {
     if (!QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "this machine has an audio output";
     int rings = 0;
-    SystemBeeper beeper([&rings] { ++rings; });
+    SystemBeeper beeper([&rings] { ++rings; }, QStringLiteral(TARVELIN_SOUND_MODULE));
     EXPECT_EQ(rings, 0) << "nothing rings before a beep";
     for (int beep = 1; beep <= 3; ++beep) {
         beeper.Beep();

@@ -139,6 +139,7 @@ TEST_F(QuestionWindow, OnlyTheCardWithItsCurvedCornersIsSeen) {
         {"inside the bottom-right curve", {380, 452}, true},
         {"the done button", {190, 436}, true},
     };
+    form.Show();  // the shape is cut when the window is first shown
     const QRegion shape = form.mask();
     ASSERT_FALSE(shape.isEmpty());
     for (const MaskPoint& row : points) EXPECT_EQ(shape.contains(row.point), row.seen) << row.name;

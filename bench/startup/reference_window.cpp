@@ -1,0 +1,18 @@
+// The floor that the game's start-up is measured against: a bare Qt Widgets window of the main
+// window's size showing one text label, so that the font system's first use is paid here too.
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+#include "MainLayout.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Тарвелин"));
+    window.resize(tarvelin::MainLayout::ClientWidth, tarvelin::MainLayout::ClientHeight);
+    QLabel label(QStringLiteral("Тарвелин"), &window);
+    label.move(20, 20);
+    window.show();
+    return app.exec();
+}
