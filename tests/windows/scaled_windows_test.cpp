@@ -166,6 +166,7 @@ TEST_P(ScaledWindows, TheQuestionCardIsTheWindowsShapeToThePixelWithItsOutlineSc
 
     // The colour key: exactly the maroon background is cut away, nothing of the card. (The
     // countdowns' white boxes reach past the card's lower corners; the shape cuts them off there.)
+    Form1.Show();  // the window is cut to the card when it is first shown
     const QRegion shape = Form1.mask();
     EXPECT_EQ(shape.boundingRect(), card);
     QRegion labels;
@@ -187,6 +188,8 @@ TEST_P(ScaledWindows, TheQuestionCardIsTheWindowsShapeToThePixelWithItsOutlineSc
     for (int i = 0; i < line; ++i) EXPECT_EQ(PixelOf(picture, {middle, card.top() + i}), Black) << i;
     EXPECT_EQ(PixelOf(picture, {middle, card.top() + line}), White);
     EXPECT_EQ(PixelOf(picture, {middle, card.top() - 1}), Maroon);
+    Form1.Timer1.SetEnabled(false);
+    Form1.Close();
 }
 
 TEST_P(ScaledWindows, TheDoneButtonsCheckMarkIsDrawnAtItsShownSize) {
