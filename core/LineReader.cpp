@@ -30,6 +30,8 @@ Text LineReader::ReadLine() {
     return text;
 }
 
+bool LineReader::AtEnd() { return position_ == end_ && !Fill(); }
+
 void LineReader::Finish() {
     ScanConsumed();
     scanner_.Finish();

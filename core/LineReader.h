@@ -33,6 +33,9 @@ public:
     explicit LineReader(Source source, Peek peek = {});
 
     Text ReadLine();
+    // Whether every byte of the file has been consumed, so that the next line would be one past
+    // the end. May read ahead.
+    bool AtEnd();
     // Reading is over: the UTF-8 scan treats a sequence still open as malformed.
     void Finish();
     const Utf8Scanner& Scanned() const { return scanner_; }

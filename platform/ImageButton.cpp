@@ -6,9 +6,6 @@
 
 namespace tarvelin {
 
-namespace {
-
-// The colour of the bottom-left pixel becomes transparent everywhere in the picture.
 QImage WithTransparentKey(const QImage& picture) {
     if (picture.isNull()) return {};
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
@@ -20,6 +17,8 @@ QImage WithTransparentKey(const QImage& picture) {
     }
     return image;
 }
+
+namespace {
 
 // A Windows button's raised (or, pressed, sunken) bevel: an outer and an inner ring, each `line`
 // pixels wide, light at the top and left and dark at the bottom and right. At one pixel it is

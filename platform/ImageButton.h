@@ -8,6 +8,9 @@
 
 namespace tarvelin {
 
+// The picture with every pixel of its bottom-left pixel's colour made fully transparent.
+QImage WithTransparentKey(const QImage& picture);
+
 // A raised button that shows a picture centred, with the colour of the picture's bottom-left
 // pixel left out so the button face shows through. Clicked with the mouse only: it never takes
 // the keyboard focus and never stays pressed. Its geometry is given in screen pixels; pictures are

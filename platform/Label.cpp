@@ -14,6 +14,11 @@ Label::Label(QWidget* parent, const QString& objectName, const QRect& geometry, 
     setGeometry(geometry);
 }
 
+void Label::WrapCentred() {
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setWordWrap(true);
+}
+
 void Label::SetCaption(const QString& text) {
     const qsizetype screenful = Screenful();
     if (text.size() > screenful) {

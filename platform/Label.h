@@ -11,6 +11,9 @@ public:
     Label(QWidget* parent, const QString& objectName, const QRect& geometry, const QFont& font,
           bool autoSize);
 
+    // The text wraps at word boundaries inside the label's fixed box, each line centred.
+    void WrapCentred();
+
     // Shows at most a screenful of the text.
     void SetCaption(const QString& text);
     // The most characters of a text that the label's font can put on the largest screen.

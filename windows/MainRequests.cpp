@@ -1,6 +1,6 @@
 #include "MainRequests.h"
 
-#include "GameError.h"
+#include "ImageFiles.h"
 #include "ImageButton.h"
 #include "Label.h"
 #include "MainWindow.h"
@@ -11,25 +11,6 @@
 
 namespace tarvelin {
 
-namespace {
-
-// The picture files, relative to the working directory.
-QString ImageFile(Image image) {
-    switch (image.kind) {
-    case ImageKind::Miss:
-        return QStringLiteral("im/mimo.bmp");
-    case ImageKind::Deck:
-        return QStringLiteral("im/kor.bmp");
-    case ImageKind::Prize:
-        return QStringLiteral("im/priz.bmp");
-    case ImageKind::Used:
-        return QStringLiteral("im/%1end.bmp").arg(image.level);
-    }
-    throw GameError("Unknown image");
-}
-
-}  // namespace
-
 MainRequests::MainRequests(TForma& window, const QuestionBank& bank) : window_(window), bank_(bank) {}
 
 void MainRequests::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) {
@@ -39,11 +20,11 @@ void MainRequests::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) {
 }
 
 void MainRequests::ShowCellImage(int row, int column, Image image) {
-    window_.CellButton(row, column).LoadPicture(ImageFile(image));
+    window_.CellButton(row, column).LoadPicture(QString::fromStdString(ImageFile(image)));
 }
 
 void MainRequests::ShowQuestionImage(int theme, int level, Image image) {
-    window_.QuestionButton(theme, level).LoadPicture(ImageFile(image));
+    window_.QuestionButton(theme, level).LoadPicture(QString::fromStdString(ImageFile(image)));
 }
 
 void MainRequests::HandQuestionText(const Text& text) {

@@ -45,8 +45,7 @@ void TForm1::CreateControls() {
 
     question = new Label(this, QStringLiteral("question"), scale_.Rect(ToRect(L::question)),
                          Fonts::Comic(scale_.Px(L::QuestionFont)), false);
-    question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    question->setWordWrap(true);
+    question->WrapCentred();
     PaintOnCard(*question);
 
     const QString full = QString::number(CountdownSeconds);

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-GameFolder::GameFolder(Start start) : previous_(QDir::currentPath()) {
+GameFolder::GameFolder(Start start, Enter enter) {
     if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
     if (start == Start::Sample) {
         const QDir sample(QStringLiteral(TARVELIN_SAMPLE_DIR));
@@ -18,10 +18,14 @@ GameFolder::GameFolder(Start start) : previous_(QDir::currentPath()) {
             if (!QFile::copy(from, to)) throw std::runtime_error("cannot copy the sample folder");
         }
     }
+    if (enter == Enter::No) return;
+    previous_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
 }
 
-GameFolder::~GameFolder() { QDir::setCurrent(previous_); }
+GameFolder::~GameFolder() {
+    if (!previous_.isEmpty()) QDir::setCurrent(previous_);
+}
 
 QString GameFolder::Path(const QString& relative) const {
     return relative.isEmpty() ? dir_.path() : dir_.filePath(relative);
@@ -35,4 +39,10 @@ void GameFolder::Write(const QString& relative, const QByteArray& bytes) const {
         throw std::runtime_error("cannot write a test file");
 }
 
-void GameFolder::Remove(const QString& relative) const { QFile::remove(Path(relative)); }
+void GameFolder::Remove(const QString& relative) const {
+    const QString path = Path(relative);
+    if (QFileInfo(path).isDir())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace tarvelin::launcher {
+
+// What the command line asks for.
+struct Invocation {
+    enum class Mode {
+        Window,   // no arguments: the launcher window
+        Start,    // FOLDER: check it and start the game there when it has no error
+        Sample,   // --sample: start the sample game
+        Check,    // --check [FOLDER]: print the report of FOLDER (default: the current folder)
+        Help,
+        Version,
+        Wrong,    // anything else: the usage goes to stderr
+    };
+    Mode mode = Mode::Window;
+    std::string folder;
+    std::string problem;  // for Wrong: what was wrong
+};
+
+// The arguments without the program's name. "--" ends the options, so that a folder may begin
+// with "-".
+Invocation ParseArguments(const std::vector<std::string>& arguments);
+
+// The --help text, in Russian.
+std::string UsageText();
+// The --version text.
+std::string VersionText();
+
+}  // namespace tarvelin::launcher

@@ -1,0 +1,80 @@
+#include "FileSniff.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <functional>
+
+namespace tarvelin::launcher {
+
+namespace {
+
+bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
+
+// How many of the first bytes are zero, by their position within groups of four.
+std::array<std::size_t, 4> ZerosByPosition(std::string_view bytes, std::size_t& groups) {
+    constexpr std::size_t Sample = 4096;
+    const std::string_view head = bytes.substr(0, std::min(bytes.size(), Sample) / 4 * 4);
+    std::array<std::size_t, 4> zeros{};
+    for (std::size_t i = 0; i < head.size(); ++i)
+        if (head[i] == '\0') ++zeros[i % 4];
+    groups = head.size() / 4;
+    return zeros;
+}
+
+// How many of the first bytes at the given position within pairs take one of the two values most
+// common there.
+std::size_t TwoCommonest(std::string_view bytes, std::size_t position) {
+    constexpr std::size_t Sample = 4096;
+    std::array<std::size_t, 256> counts{};
+    const std::size_t end = std::min(bytes.size(), Sample) / 4 * 4;  // the part the zeros are counted in
+    for (std::size_t i = position; i < end; i += 2)
+        ++counts[static_cast<unsigned char>(bytes[i])];
+    std::sort(counts.begin(), counts.end(), std::greater<>());
+    return counts[0] + counts[1];
+}
+
+}  // namespace
+
+WideEncoding SniffWideEncoding(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    // The four-byte marks first: UTF-32LE's mark begins with UTF-16LE's.
+    if (StartsWith(bytes, "\xFF\xFE\0\0"sv) || StartsWith(bytes, "\0\0\xFE\xFF"sv)) return WideEncoding::Utf32;
+    if (StartsWith(bytes, "\xFF\xFE"sv) || StartsWith(bytes, "\xFE\xFF"sv)) return WideEncoding::Utf16;
+
+    std::size_t groups = 0;
+    const auto z = ZerosByPosition(bytes, groups);
+    if (groups == 0) return WideEncoding::None;
+    const auto mostly = [groups](std::size_t count) { return count * 10 >= groups * 9; };
+    if ((mostly(z[2]) && mostly(z[3])) || (mostly(z[0]) && mostly(z[1]))) return WideEncoding::Utf32;
+    // In UTF-16 every blank, digit, sign and line break has a zero as its high byte, and the high
+    // bytes of the letters of one script are nearly all the same (04 for Cyrillic); text of one
+    // byte a character has no zero at all.
+    const std::size_t pairs = groups * 2;
+    const std::size_t even = z[0] + z[2], odd = z[1] + z[3];
+    for (const std::size_t high : {std::size_t{0}, std::size_t{1}}) {
+        const std::size_t highZeros = high == 1 ? odd : even, lowZeros = high == 1 ? even : odd;
+        if (highZeros * 20 < pairs || lowZeros * 50 > pairs) continue;
+        if (TwoCommonest(bytes, high) * 10 >= pairs * 9) return WideEncoding::Utf16;
+    }
+    return WideEncoding::None;
+}
+
+std::string_view SniffPictureKind(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    struct Signature {
+        std::string_view prefix, kind;
+    };
+    static constexpr Signature Signatures[] = {
+        {"BM"sv, "BMP"sv},
+        {"\x89PNG\r\n\x1A\n"sv, "PNG"sv},
+        {"\xFF\xD8\xFF"sv, "JPEG"sv},
+        {"GIF87a"sv, "GIF"sv},
+        {"GIF89a"sv, "GIF"sv},
+    };
+    for (const Signature& s : Signatures)
+        if (StartsWith(bytes, s.prefix)) return s.kind;
+    return {};
+}
+
+}  // namespace tarvelin::launcher

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace tarvelin::launcher {
+
+// What the check of a game folder can find. Errors break the game; warnings let it run but show
+// something wrong.
+enum class Kind {
+    // errors
+    NoGameFolder,
+    FolderMissing,          // que/ or im/
+    QuestionFileUnreadable, // the game's own message
+    TooFewLines,
+    WideEncoding,           // UTF-16 or UTF-32
+    EmptyTitle,
+    EmptyPrize,
+    PictureUnreadable,      // missing, unreadable or not a valid BMP
+    // warnings
+    TitleTooWide,
+    QuestionTooLong,
+    TooManyLines,
+    SuspectCharacters,
+    PictureCropped,
+    PictureTooSmall,
+    PictureMostlyTransparent,
+};
+
+enum class Severity { Error, Warning };
+Severity SeverityOf(Kind kind);
+
+// One finding: the file it concerns (relative to the game folder, "" for the folder itself), the
+// line of the question file (1-based, 0 for none) and what to tell the teacher (UTF-8).
+struct Finding {
+    Kind kind;
+    std::string file;
+    int line = 0;
+    std::string message;
+};
+
+// Where a line of the question file shows in the game: "тема 2, название", "тема 2, уровень 3",
+// "призовой вопрос", or "" past line 31.
+std::string LinePlace(int line);
+
+// What stays empty in the game when the question file has only `lines` lines (fewer than 31):
+// "тема 4, уровни 2–5; тема 5 целиком; призовой вопрос".
+std::string MissingPlaces(int lines);
+
+// One line of the report: "ОШИБКА: que/vopros.txt, строка 7 (тема 2, название): <message>".
+std::string FormatFinding(const Finding& finding);
+
+// The report's last line: the game is ready, or how many errors and warnings were found.
+std::string SummaryLine(const std::vector<Finding>& findings);
+
+bool HasErrors(const std::vector<Finding>& findings);
+int CountOf(const std::vector<Finding>& findings, Severity severity);
+
+}  // namespace tarvelin::launcher

@@ -1,0 +1,249 @@
+#include "LauncherWindow.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "ErrorReport.h"
+#include "FolderCheck.h"
+#include "GameStart.h"
+#include "Guard.h"
+#include "NewGame.h"
+#include "ScaleFactor.h"
+
+namespace tarvelin::launcher {
+
+namespace {
+
+const QString FolderKey = QStringLiteral("folder");
+const QString ScaleKey = QStringLiteral("scale");
+const QString Caption = QStringLiteral("Тарвелин");
+
+QString Percent(double factor) { return QStringLiteral("%1%").arg(qRound(factor * 100)); }
+
+// A folder picked in Qt's own dialog, the same on every desktop; "" when cancelled.
+QString AskFolder(QWidget* parent, const QString& objectName, const QString& title, const QString& start,
+                  bool newFolder) {
+    QFileDialog dialog(parent, title, start);
+    dialog.setObjectName(objectName);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (newFolder) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя новой папки:"));
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Создать"));
+    } else {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Выбрать"));
+    }
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+QPushButton* Button(QWidget* parent, const QString& objectName, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+
+}  // namespace
+
+LauncherWindow::LauncherWindow(QSettings& settings, const QString& sampleFolder, const QString& gameProgram)
+    : settings_(settings), sample_(sampleFolder), game_(gameProgram) {
+    setObjectName(QStringLiteral("Launcher"));
+    setWindowTitle(QStringLiteral("Тарвелин — подготовка и запуск игры"));
+    OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    CreateControls();
+    resize(860, 540);
+
+    QString folder = settings_.value(FolderKey).toString();
+    // A remembered folder that has gone since falls back to the sample.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = sample_;
+    SelectFolder(folder);
+    ShowScale();
+}
+
+void LauncherWindow::CreateControls() {
+    auto* layout = new QVBoxLayout(this);
+
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(new QLabel(QStringLiteral("Папка игры:"), this));
+    folderLine_ = new QLineEdit(this);
+    folderLine_->setObjectName(QStringLiteral("folder"));
+    folderLine_->setReadOnly(true);
+    folderRow->addWidget(folderLine_, 1);
+    auto* choose = Button(this, QStringLiteral("chooseFolder"), QStringLiteral("Выбрать папку…"));
+    folderRow->addWidget(choose);
+    layout->addLayout(folderRow);
+
+    layout->addWidget(new QLabel(QStringLiteral("Проверка папки:"), this));
+    report_ = new QListWidget(this);
+    report_->setObjectName(QStringLiteral("report"));
+    report_->setWordWrap(true);
+    report_->setAlternatingRowColors(true);
+    layout->addWidget(report_, 1);
+
+    auto* scaleRow = new QHBoxLayout;
+    scaleRow->addWidget(new QLabel(QStringLiteral("Масштаб окон игры:"), this));
+    scale_ = new QComboBox(this);
+    scale_->setObjectName(QStringLiteral("scale"));
+    scale_->addItem(QStringLiteral("по экрану"), QStringLiteral("auto"));
+    for (int percent = 75; percent <= 300; percent += 25)
+        scale_->addItem(QStringLiteral("%1%").arg(percent), QString::number(percent / 100.0));
+    scaleRow->addWidget(scale_);
+    scaleNote_ = new QLabel(this);
+    scaleNote_->setObjectName(QStringLiteral("scaleNote"));
+    scaleRow->addWidget(scaleNote_, 1);
+    layout->addLayout(scaleRow);
+
+    auto* buttons = new QHBoxLayout;
+    auto* play = Button(this, QStringLiteral("play"), QStringLiteral("Играть"));
+    play->setDefault(true);
+    auto* recheck = Button(this, QStringLiteral("recheck"), QStringLiteral("Проверить снова"));
+    auto* open = Button(this, QStringLiteral("openFolder"), QStringLiteral("Открыть папку"));
+    auto* fresh = Button(this, QStringLiteral("newGame"), QStringLiteral("Новая игра…"));
+    for (QPushButton* button : {play, recheck, open, fresh}) buttons->addWidget(button);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setTextFormat(Qt::PlainText);
+    layout->addWidget(status_);
+
+    connect(choose, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseFolderClick(); }); });
+    connect(play, &QPushButton::clicked, this, [this] { Guarded([this] { PlayClick(); }); });
+    connect(recheck, &QPushButton::clicked, this, [this] { Guarded([this] { Recheck(); }); });
+    connect(open, &QPushButton::clicked, this, [this] { Guarded([this] { OpenFolderClick(); }); });
+    connect(fresh, &QPushButton::clicked, this, [this] { Guarded([this] { NewGameClick(); }); });
+    connect(scale_, &QComboBox::activated, this, [this] { Guarded([this] { ScaleChanged(); }); });
+}
+
+void LauncherWindow::SelectFolder(const QString& folder) {
+    folder_ = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    folderLine_->setText(QDir::toNativeSeparators(folder_));
+    settings_.setValue(FolderKey, folder_);
+    status_->clear();
+    Recheck();
+}
+
+void LauncherWindow::Recheck() {
+    findings_ = CheckGameFolder(folder_);
+    ShowReport();
+}
+
+void LauncherWindow::ShowReport() {
+    report_->clear();
+    const QStringList lines = ReportLines(findings_);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        auto* item = new QListWidgetItem(lines[i], report_);
+        if (i == static_cast<qsizetype>(findings_.size())) {
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+            item->setIcon(style()->standardIcon(HasErrors(findings_) ? QStyle::SP_MessageBoxCritical
+                                                                     : QStyle::SP_DialogApplyButton));
+            continue;
+        }
+        const bool error = SeverityOf(findings_[static_cast<std::size_t>(i)].kind) == Severity::Error;
+        item->setData(Qt::UserRole, error ? QStringLiteral("error") : QStringLiteral("warning"));
+        item->setIcon(style()->standardIcon(error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning));
+        item->setForeground(error ? QColor(0xA0, 0, 0) : QColor(0x80, 0x50, 0));
+    }
+}
+
+QSize LauncherWindow::Frame() const { return frameGeometry().size() - geometry().size(); }
+
+QString LauncherWindow::ScaleSetting() const { return settings_.value(ScaleKey, QStringLiteral("auto")).toString(); }
+
+void LauncherWindow::ShowScale() {
+    const QString setting = ScaleSetting();
+    int index = scale_->findData(setting);
+    if (index < 0) {
+        scale_->addItem(Percent(ParseScale(setting.toStdString()).value_or(1.0)), setting);
+        index = scale_->count() - 1;
+    }
+    scale_->setCurrentIndex(index);
+    const bool fixedOutside = ParseScale(qEnvironmentVariable("TARVELIN_SCALE").trimmed().toStdString()).has_value();
+    scale_->setEnabled(!fixedOutside);
+    const QString factor = Percent(GameScale(setting, Frame()));
+    scaleNote_->setText(fixedOutside ? QStringLiteral("%1 — задан переменной TARVELIN_SCALE").arg(factor)
+                                     : QStringLiteral("игра откроется в масштабе %1").arg(factor));
+}
+
+void LauncherWindow::ScaleChanged() {
+    settings_.setValue(ScaleKey, scale_->currentData().toString());
+    ShowScale();
+}
+
+void LauncherWindow::ChooseFolderClick() {
+    const QString start = QFileInfo(folder_).isDir() ? folder_ : QDir::homePath();
+    const QString chosen = AskFolder(this, QStringLiteral("FolderDialog"), QStringLiteral("Папка игры"), start, false);
+    if (!chosen.isEmpty()) SelectFolder(chosen);
+}
+
+void LauncherWindow::PlayClick() {
+    Recheck();  // the teacher may have changed the files since
+    const int errors = CountOf(findings_, Severity::Error);
+    if (errors > 0) {
+        QMessageBox box(QMessageBox::Warning, Caption,
+                        QStringLiteral("В папке игры есть ошибки: %1. Игра может сломаться посреди урока.\n\n"
+                                       "Всё равно начать игру?")
+                            .arg(errors),
+                        QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("ConfirmPlay"));
+        QPushButton* start = box.addButton(QStringLiteral("Начать"), QMessageBox::YesRole);
+        start->setObjectName(QStringLiteral("start"));
+        box.setDefaultButton(box.addButton(QStringLiteral("Не начинать"), QMessageBox::NoRole));
+        box.exec();
+        if (box.clickedButton() != start) return;
+    }
+    if (game_.isEmpty()) {
+        ErrorReport::Show(Caption, QStringLiteral("Не найдена программа игры tarvelin: её нет ни рядом с "
+                                                  "tarvelin-start, ни в каталоге сборки, ни в PATH"));
+        return;
+    }
+    const double scale = GameScale(ScaleSetting(), Frame());
+    if (!StartGame(game_, folder_, scale)) {
+        ErrorReport::Show(Caption, QStringLiteral("Не удалось запустить игру «%1»").arg(game_));
+        return;
+    }
+    status_->setText(QStringLiteral("Игра запущена в папке %1, масштаб %2.").arg(QDir::toNativeSeparators(folder_), Percent(scale)));
+}
+
+void LauncherWindow::OpenFolderClick() {
+    if (!OpenUrl(QUrl::fromLocalFile(folder_)))
+        ErrorReport::Show(Caption, QStringLiteral("Не удалось открыть папку %1 в файловом менеджере")
+                                       .arg(QDir::toNativeSeparators(folder_)));
+}
+
+void LauncherWindow::NewGameClick() {
+    const QString start = QFileInfo(folder_).dir().path();
+    const QString target =
+        AskFolder(this, QStringLiteral("NewGameDialog"), QStringLiteral("Новая игра: где создать её папку"),
+                  QFileInfo(start).isDir() ? start : QDir::homePath(), true);
+    if (target.isEmpty()) return;
+    const QString problem = CopySample(sample_, target);
+    if (!problem.isEmpty()) {
+        ErrorReport::Show(Caption, QStringLiteral("Новая игра не создана: %1").arg(problem));
+        return;
+    }
+    SelectFolder(target);
+    status_->setText(QStringLiteral("Создана новая игра из примера. Откройте папку и замените вопросы в "
+                                    "que/vopros.txt и картинки в im/, затем нажмите «Проверить снова»."));
+}
+
+}  // namespace tarvelin::launcher

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+namespace tarvelin::launcher {
+
+// Copies the sample game folder, with everything in it, into `target`, which must not exist yet or
+// be an empty folder. Returns "" on success, else what went wrong, in Russian.
+QString CopySample(const QString& sample, const QString& target);
+
+}  // namespace tarvelin::launcher

@@ -1,0 +1,109 @@
+// The pictures' part of the folder check.
+#include <QFile>
+#include <QFileInfo>
+
+#include "Bitmap.h"
+#include "FileSniff.h"
+#include "FolderCheck.h"
+#include "GameError.h"
+#include "ImageButton.h"
+#include "ImageFiles.h"
+#include "MainLayout.h"
+
+namespace tarvelin::launcher {
+
+namespace {
+
+// Share of the picture, in per cent, above which its transparent colour leaves too little to see.
+constexpr int MostlyTransparent = 75;
+
+// When the game needs the picture, and the side of the square button that shows it.
+struct Use {
+    std::string when;
+    int button;
+};
+
+Use UseOf(Image image) {
+    switch (image.kind) {
+    case ImageKind::Miss: return {"при промахе", MainLayout::CellSize};
+    case ImageKind::Deck: return {"при попадании в корабль", MainLayout::CellSize};
+    case ImageKind::Prize: return {"при попадании в приз (и тогда не будет ни заставки, ни призового вопроса)",
+                                   MainLayout::CellSize};
+    case ImageKind::Used: return {"после вопроса уровня " + std::to_string(image.level), MainLayout::QuestionSize};
+    }
+    return {"", MainLayout::CellSize};
+}
+
+std::string Size(int width, int height) { return std::to_string(width) + " × " + std::to_string(height); }
+
+std::string UnreadableMessage(const QString& file, const Use& use, const std::string& gameMessage) {
+    const std::string shown = " Игра покажет ошибку «" + gameMessage + "» " + use.when + ".";
+    if (!QFileInfo::exists(file)) return "картинки нет." + shown + " Положите картинку BMP с этим именем в папку im.";
+    QFile in(file);
+    std::string kind;
+    // Only a plain file: opening a named pipe would wait for a writer.
+    if (QFileInfo(file).isFile() && in.open(QIODevice::ReadOnly))
+        kind = std::string(SniffPictureKind(in.read(16).toStdString()));
+    if (kind.empty() || kind == "BMP")
+        return std::string(kind.empty() ? "это не картинка BMP." : "файл BMP повреждён или записан в виде, который игра не читает.") +
+               shown + " Откройте картинку в графическом редакторе и сохраните её в формате BMP (24 бита).";
+    return "это картинка " + kind + ", а не BMP: ей только дали имя .bmp." + shown +
+           " Откройте её в графическом редакторе и сохраните в формате BMP (24 бита) под этим именем.";
+}
+
+int TransparentShare(const QImage& picture) {
+    const QImage keyed = WithTransparentKey(picture);
+    qint64 transparent = 0;
+    for (int y = 0; y < keyed.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(keyed.constScanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if (qAlpha(line[x]) == 0) ++transparent;
+    }
+    return static_cast<int>(transparent * 100 / (qint64(keyed.width()) * keyed.height()));
+}
+
+void CheckPicture(std::vector<Finding>& findings, Image image) {
+    const std::string name = ImageFile(image);
+    const QString file = QString::fromStdString(name);
+    const Use use = UseOf(image);
+    QImage picture;
+    try {
+        picture = LoadBitmapFile(file);  // what the game's button loads
+    } catch (const GameError& error) {
+        findings.push_back({Kind::PictureUnreadable, name, 0, UnreadableMessage(file, use, error.what())});
+        return;
+    }
+    const int w = picture.width(), h = picture.height(), b = use.button;
+    const std::string fits = Size(b - 4, b - 4);  // inside the button's raised frame
+    if (w > b || h > b)
+        findings.push_back({Kind::PictureCropped, name, 0,
+                            "картинка " + Size(w, h) + " больше кнопки " + Size(b, b) + ": видна будет только её середина " +
+                                Size(std::min(w, b), std::min(h, b)) + ", края обрежутся. Уменьшите картинку до " + fits + "."});
+    else if (2 * w < b || 2 * h < b)
+        findings.push_back({Kind::PictureTooSmall, name, 0,
+                            "картинка " + Size(w, h) + " намного меньше кнопки " + Size(b, b) +
+                                ": на кнопке будет маленькое пятнышко. Лучше всего размер " + fits + "."});
+    const int share = TransparentShare(picture);
+    if (share > MostlyTransparent) {
+        const QColor key = picture.pixelColor(0, h - 1);
+        findings.push_back({Kind::PictureMostlyTransparent, name, 0,
+                            "цвет левого нижнего пикселя (" + key.name().toUpper().toStdString() +
+                                ") игра делает прозрачным, а им занято " + std::to_string(share) +
+                                "% картинки: на кнопке почти ничего не останется. Сделайте фон вокруг рисунка, "
+                                "и с ним левый нижний угол, цветом, которого нет в самом рисунке."});
+    }
+}
+
+}  // namespace
+
+void CheckPictures(std::vector<Finding>& findings) {
+    if (!QFileInfo(QStringLiteral("im")).isDir()) {
+        findings.push_back({Kind::FolderMissing, "im/", 0,
+                            "папки im нет: игра покажет ошибку при первом же ходе, вместо картинок на кнопках. "
+                            "Создайте папку im и положите в неё восемь картинок BMP."});
+        return;
+    }
+    for (const Image image : AllImages) CheckPicture(findings, image);
+}
+
+}  // namespace tarvelin::launcher

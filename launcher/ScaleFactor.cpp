@@ -1,0 +1,48 @@
+#include "ScaleFactor.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "MainLayout.h"
+
+namespace tarvelin::launcher {
+
+namespace {
+constexpr int Steps = 20;  // factors go in steps of 1 / Steps
+}
+
+double FittingScale(int availableWidth, int availableHeight, int frameWidth, int frameHeight) {
+    namespace L = MainLayout;
+    frameWidth = std::max(frameWidth, L::OuterWidth - L::ClientWidth);
+    frameHeight = std::max(frameHeight, L::OuterHeight - L::ClientHeight);
+    const double across = double(availableWidth - frameWidth) / L::ClientWidth;
+    const double down = double(availableHeight - frameHeight) / L::ClientHeight;
+    // The small allowance keeps an exact fit (1271 x 732 at factor 1) from rounding down a step.
+    const double fits = std::floor(std::min(across, down) * Steps + 1e-9) / Steps;
+    return std::clamp(fits, SmallestScale, LargestScale);
+}
+
+std::optional<double> ParseScale(std::string_view text) {
+    std::string number(text);
+    std::replace(number.begin(), number.end(), ',', '.');
+    const bool percent = !number.empty() && number.back() == '%';
+    if (percent) number.pop_back();
+    double value = 0;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (number.empty() || error != std::errc() || stop != end) return std::nullopt;
+    if (percent) value /= 100;
+    if (!(value >= SmallestScale && value <= LargestScale)) return std::nullopt;
+    return value;
+}
+
+double ChooseScale(std::optional<double> fromEnvironment, std::optional<double> fromSetting, int availableWidth,
+                   int availableHeight, int frameWidth, int frameHeight) {
+    if (fromEnvironment) return *fromEnvironment;
+    if (fromSetting) return *fromSetting;
+    return FittingScale(availableWidth, availableHeight, frameWidth, frameHeight);
+}
+
+}  // namespace tarvelin::launcher

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+namespace tarvelin::launcher {
+
+// The game's windows are scaled by one factor: at 1 they are the design's pixels.
+constexpr double SmallestScale = 0.75;
+constexpr double LargestScale = 3.0;
+
+// The largest factor, in steps of 0.05, at which the main window with its frame (1271 x 732 at
+// factor 1) fits into an available area of the given size in device pixels; kept between
+// SmallestScale and LargestScale. The frame is the desktop's and does not scale: its width and
+// height all round, where the desktop is known to draw a larger one than the design's 16 x 39.
+double FittingScale(int availableWidth, int availableHeight, int frameWidth = 0, int frameHeight = 0);
+
+// A factor the user fixed ("1.5", "1,5", "150%"), or nothing for "auto", an empty text, or
+// anything that is no factor between SmallestScale and LargestScale.
+std::optional<double> ParseScale(std::string_view text);
+
+// The factor for the game: the first one fixed by the user (environment, then the launcher's
+// setting), else the one that fits.
+double ChooseScale(std::optional<double> fromEnvironment, std::optional<double> fromSetting, int availableWidth,
+                   int availableHeight, int frameWidth = 0, int frameHeight = 0);
+
+}  // namespace tarvelin::launcher

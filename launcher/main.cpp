@@ -1,0 +1,94 @@
+// tarvelin-start: checks a game folder and starts the game in it.
+#include <QApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "Arguments.h"
+#include "Fonts.h"
+#include "FolderCheck.h"
+#include "GameLocation.h"
+#include "GameStart.h"
+#include "LauncherWindow.h"
+
+namespace {
+
+using namespace tarvelin::launcher;
+
+void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
+
+// Prints the report of the folder; 1 when it found an error.
+int Check(const QString& folder) {
+    const std::vector<Finding> findings = CheckGameFolder(folder);
+    for (const QString& line : ReportLines(findings)) Print(stdout, line.toStdString() + "\n");
+    return HasErrors(findings) ? 1 : 0;
+}
+
+int Window(QApplication& app, QSettings& settings, const QString& folder) {
+    LauncherWindow window(settings, SampleFolder(), GameProgram());
+    if (!folder.isEmpty()) window.SelectFolder(folder);
+    window.show();
+    return app.exec();
+}
+
+// Starts the game in the folder when its check finds no error and waits for it; with an error,
+// opens the window on the folder's report instead.
+int Start(QApplication& app, QSettings& settings, const QString& folder) {
+    const std::vector<Finding> findings = CheckGameFolder(folder);
+    if (HasErrors(findings)) {
+        // Said where the command was typed as well, in case no one looks at the screen.
+        for (const QString& line : ReportLines(findings)) Print(stderr, line.toStdString() + "\n");
+        return Window(app, settings, folder);
+    }
+    const QString game = GameProgram();
+    if (game.isEmpty()) {
+        Print(stderr, "tarvelin-start: не найдена программа игры tarvelin\n");
+        return 1;
+    }
+    settings.setValue(QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath());
+    const int code = RunGame(game, folder, GameScale(settings.value(QStringLiteral("scale")).toString()));
+    if (code < 0) Print(stderr, "tarvelin-start: игра не запустилась или завершилась аварийно\n");
+    return code < 0 ? 1 : code;
+}
+
+int Run(int argc, char** argv) {
+    const Invocation call = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    switch (call.mode) {
+    case Invocation::Mode::Help: Print(stdout, UsageText()); return 0;
+    case Invocation::Mode::Version: Print(stdout, VersionText()); return 0;
+    case Invocation::Mode::Wrong: Print(stderr, "tarvelin-start: " + call.problem + "\n\n" + UsageText()); return 2;
+    default: break;
+    }
+    // The check needs fonts but no screen: it runs in a terminal as well.
+    if (call.mode == Invocation::Mode::Check && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;  // our arguments are ours, not Qt's
+    QApplication app(qtArgc, argv);
+    tarvelin::Fonts::Install();
+    const QString folder = QString::fromLocal8Bit(call.folder.c_str());
+    if (call.mode == Invocation::Mode::Check) return Check(folder);
+
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarvelin"),
+                       QStringLiteral("tarvelin-start"));
+    switch (call.mode) {
+    case Invocation::Mode::Start: return Start(app, settings, folder);
+    case Invocation::Mode::Sample: return Start(app, settings, SampleFolder());
+    default: return Window(app, settings, {});
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        Print(stderr, std::string("tarvelin-start: ") + error.what() + "\n");
+    } catch (...) {
+        Print(stderr, "tarvelin-start: неизвестная ошибка\n");
+    }
+    return 1;
+}

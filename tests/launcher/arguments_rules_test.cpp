@@ -1,0 +1,55 @@
+// The launcher's command line.
+#include <gtest/gtest.h>
+
+#include "Arguments.h"
+
+namespace tarvelin::launcher {
+namespace {
+
+using Mode = Invocation::Mode;
+
+TEST(ParseArguments, EveryFormAndWhatIsWrong) {
+    const struct {
+        std::vector<std::string> arguments;
+        Mode mode;
+        const char* folder;
+    } cases[] = {
+        {{}, Mode::Window, ""},
+        {{"игры/Математика"}, Mode::Start, "игры/Математика"},
+        {{"--sample"}, Mode::Sample, ""},
+        {{"--check"}, Mode::Check, "."},
+        {{"--check", "/tmp/game"}, Mode::Check, "/tmp/game"},
+        {{"/tmp/game", "--check"}, Mode::Check, "/tmp/game"},
+        {{"--help"}, Mode::Help, ""},
+        {{"-h"}, Mode::Help, ""},
+        {{"--version"}, Mode::Version, ""},
+        {{"--", "-game"}, Mode::Start, "-game"},
+        {{"--check", "--", "--sample"}, Mode::Check, "--sample"},
+        {{"-"}, Mode::Start, "-"},
+        {{"--chek"}, Mode::Wrong, ""},
+        {{"-x"}, Mode::Wrong, ""},
+        {{"a", "b"}, Mode::Wrong, ""},
+        {{"--check", "a", "b"}, Mode::Wrong, ""},
+        {{"--help", "--version"}, Mode::Wrong, ""},
+        {{"--sample", "a"}, Mode::Wrong, ""},
+        {{"--version", "a"}, Mode::Wrong, ""},
+        {{""}, Mode::Wrong, ""},
+    };
+    for (const auto& c : cases) {
+        const Invocation got = ParseArguments(c.arguments);
+        std::string shown;
+        for (const auto& a : c.arguments) shown += "[" + a + "]";
+        EXPECT_EQ(got.mode, c.mode) << shown;
+        EXPECT_EQ(got.folder, c.folder) << shown;
+        EXPECT_EQ(got.problem.empty(), c.mode != Mode::Wrong) << shown;
+    }
+}
+
+TEST(UsageText, NamesEveryFormAndTheScaleVariable) {
+    const std::string usage = UsageText();
+    for (const char* part : {"tarvelin-start ПАПКА", "--sample", "--check [ПАПКА]", "--help", "--version", "TARVELIN_SCALE"})
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+}
+
+}  // namespace
+}  // namespace tarvelin::launcher

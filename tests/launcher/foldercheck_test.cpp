@@ -1,0 +1,233 @@
+// The folder check on crafted game folders: each must give exactly its findings (kind, file,
+// line), in the game's own reading, decoding and measuring.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <functional>
+#include <tuple>
+
+#include "CraftedFolder.h"
+#include "FolderCheck.h"
+
+namespace tarvelin::launcher {
+namespace {
+
+const QString Questions = QStringLiteral("que/vopros.txt");
+
+struct Expected {
+    Kind kind;
+    std::string file;
+    int line;
+    bool operator==(const Expected&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Expected& e) {
+    return out << "{kind " << static_cast<int>(e.kind) << ", " << e.file << ", line " << e.line << "}";
+}
+
+struct Case {
+    const char* name;
+    std::function<void(CraftedFolder&)> craft;
+    std::vector<Expected> findings;
+    const char* messagePart = "";  // a part the first finding's message must hold
+};
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// Changes some lines of the sample's question file.
+std::function<void(CraftedFolder&)> Lines(std::function<void(QList<QByteArray>&)> change) {
+    return [change](CraftedFolder& folder) {
+        QList<QByteArray> lines = CraftedFolder::SampleLines();
+        change(lines);
+        folder.WriteLines(lines);
+    };
+}
+
+std::function<void(CraftedFolder&)> SetLine(int line, const QString& text) {
+    return Lines([line, text](QList<QByteArray>& lines) { lines[line - 1] = Cp1251(text); });
+}
+
+// The sample's question file re-encoded.
+std::function<void(CraftedFolder&)> Encoded(const char* encoding, bool mark) {
+    return [encoding, mark](CraftedFolder& folder) {
+        QFile file(folder.Path(Questions));
+        file.open(QIODevice::ReadOnly);
+        QStringDecoder decode("windows-1251");
+        const QString text = decode(file.readAll());
+        file.close();
+        QStringEncoder encode(encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        folder.Write(Questions, encode(text));
+    };
+}
+
+QImage Solid(int width, int height, QColor colour) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// A picture of the given size like the sample's: a tile on a magenta background.
+QImage Tile(int width, int height) {
+    QImage picture = Solid(width, height, QColor(255, 0, 255));
+    for (int y = 1; y < height - 1; ++y)
+        for (int x = 1; x < width - 1; ++x) picture.setPixelColor(x, y, QColor(0, 128, 255));
+    return picture;
+}
+
+std::function<void(CraftedFolder&)> Picture(const char* file, QImage picture) {
+    return [file, picture](CraftedFolder& folder) { folder.WritePicture(QString::fromLatin1(file), picture); };
+}
+
+std::function<void(CraftedFolder&)> Bytes(const char* file, QByteArray bytes) {
+    return [file, bytes](CraftedFolder& folder) { folder.Write(QString::fromLatin1(file), bytes); };
+}
+
+const QString LongQuestion = QString(QStringLiteral("Сколько будет два плюс два? ")).repeated(9).left(241);
+const std::string Q = "que/vopros.txt";
+
+const Case Cases[] = {
+    {"Sample", [](CraftedFolder&) {}, {}},
+    {"SampleInUtf8", Encoded("UTF-8", false), {}},
+    {"SampleInUtf8WithMark", Encoded("UTF-8", true), {}},
+    {"TrailingBlankLineIsHarmless", Lines([](QList<QByteArray>& l) { l.append(""); }), {}},
+    // errors
+    {"NoQueFolder", [](CraftedFolder& f) { f.Remove("que"); }, {{Kind::FolderMissing, "que/", 0}}, "Invalid filename"},
+    {"NoImFolder", [](CraftedFolder& f) { f.Remove("im"); }, {{Kind::FolderMissing, "im/", 0}}},
+    {"NoQuestionFile", [](CraftedFolder& f) { f.Remove(Questions); }, {{Kind::QuestionFileUnreadable, Q, 0}},
+     "«File not found»"},
+    {"QuestionFileIsAFolder",
+     [](CraftedFolder& f) {
+         f.Remove(Questions);
+         QDir().mkpath(f.Path(Questions));
+     },
+     {{Kind::QuestionFileUnreadable, Q, 0}},
+     "«File access denied»"},
+    // The game refuses anything but a plain file, without waiting for a pipe's writer; so does the check.
+    {"QuestionFileIsAPipe",
+     [](CraftedFolder& f) {
+         f.Remove(Questions);
+         ASSERT_EQ(::mkfifo(QFile::encodeName(f.Path(Questions)).constData(), 0600), 0);
+     },
+     {{Kind::QuestionFileUnreadable, Q, 0}}, "«File access denied»"},
+    {"PictureIsAPipe",
+     [](CraftedFolder& f) {
+         f.Remove("im/kor.bmp");
+         ASSERT_EQ(::mkfifo(QFile::encodeName(f.Path("im/kor.bmp")).constData(), 0600), 0);
+     },
+     {{Kind::PictureUnreadable, "im/kor.bmp", 0}}, "это не картинка BMP"},
+    {"LastLineMissing", Lines([](QList<QByteArray>& l) { l.removeLast(); }), {{Kind::TooFewLines, Q, 31}},
+     "строк: 30"},
+    // A question of theme 1 left out: every later line moves up, so themes 2 to 5 get questions as
+    // titles, which run far under the buttons.
+    {"QuestionLeftOut", Lines([](QList<QByteArray>& l) { l.removeAt(3); }),
+     {{Kind::TooFewLines, Q, 31},
+      {Kind::TitleTooWide, Q, 7},
+      {Kind::TitleTooWide, Q, 13},
+      {Kind::TitleTooWide, Q, 19},
+      {Kind::TitleTooWide, Q, 25}},
+     "на месте названий тем 2 (строка 7), 3 (строка 13), 4 (строка 19), 5 (строка 25) стоят вопросы."},
+    {"EmptyFile", Bytes("que/vopros.txt", ""), {{Kind::TooFewLines, Q, 1}}, "тема 1 целиком"},
+    {"Utf16WithMark", Encoded("UTF-16LE", true), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
+    {"Utf16WithoutMark", Encoded("UTF-16LE", false), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
+    {"Utf16BigEndian", Encoded("UTF-16BE", true), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
+    {"Utf32", Encoded("UTF-32LE", true), {{Kind::WideEncoding, Q, 0}}, "UTF-32"},
+    {"EmptyTitle", SetLine(7, ""), {{Kind::EmptyTitle, Q, 7}}},
+    {"BlankTitle", SetLine(19, "   "), {{Kind::EmptyTitle, Q, 19}}},
+    {"EmptyPrize", SetLine(31, ""), {{Kind::EmptyPrize, Q, 31}}},
+    {"PictureMissing", [](CraftedFolder& f) { f.Remove("im/priz.bmp"); }, {{Kind::PictureUnreadable, "im/priz.bmp", 0}},
+     "Cannot open file"},
+    {"PngNamedBmp", Bytes("im/kor.bmp", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)),
+     {{Kind::PictureUnreadable, "im/kor.bmp", 0}}, "картинка PNG"},
+    {"JpegNamedBmp", Bytes("im/mimo.bmp", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10)),
+     {{Kind::PictureUnreadable, "im/mimo.bmp", 0}}, "картинка JPEG"},
+    {"GifNamedBmp", Bytes("im/1end.bmp", "GIF89a\x01\0\x01\0"), {{Kind::PictureUnreadable, "im/1end.bmp", 0}},
+     "картинка GIF"},
+    {"CutOffBmp",
+     [](CraftedFolder& f) {
+         QFile file(f.Path("im/5end.bmp"));
+         file.open(QIODevice::ReadOnly);
+         const QByteArray bytes = file.readAll();
+         file.close();
+         f.Write("im/5end.bmp", bytes.left(bytes.size() / 2));
+     },
+     {{Kind::PictureUnreadable, "im/5end.bmp", 0}},
+     "«Bitmap image is not valid»"},
+    {"TextNamedBmp", Bytes("im/2end.bmp", "hello"), {{Kind::PictureUnreadable, "im/2end.bmp", 0}}, "это не картинка BMP"},
+    // warnings
+    {"WideTitles", Lines([](QList<QByteArray>& l) {
+         l[0] = Cp1251("Математика");
+         l[6] = Cp1251("Русский язык");
+     }),
+     {{Kind::TitleTooWide, Q, 1}, {Kind::TitleTooWide, Q, 7}}, "«Математика»"},
+    {"LongQuestion", SetLine(2, LongQuestion), {{Kind::QuestionTooLong, Q, 2}}, "из 241"},
+    {"QuestionOfAMegabyte", Lines([](QList<QByteArray>& l) { l[16] = Cp1251(QStringLiteral("Кто это? ")).repeated(1 << 17); }),
+     {{Kind::QuestionTooLong, Q, 17}}, "из более чем 4096"},
+    {"WordWiderThanTheCard", SetLine(20, QStringLiteral("Что такое ") + QString(40, u'ж') + u'?'),
+     {{Kind::QuestionTooLong, Q, 20}}, "шире карточки"},
+    {"LongPrize", SetLine(31, LongQuestion), {{Kind::QuestionTooLong, Q, 31}}},
+    {"ExtraLine", Lines([](QList<QByteArray>& l) { l.append(Cp1251("лишний вопрос")); }),
+     {{Kind::TooManyLines, Q, 32}}, "строк: 32"},
+    {"LostLetters", Lines([](QList<QByteArray>& l) { l[2] = "??????? ????? 2+2?"; }),
+     {{Kind::SuspectCharacters, Q, 3}}, "знаки «?»"},
+    {"LineInDosCodePage", Lines([](QList<QByteArray>& l) {
+         QStringEncoder dos("IBM866");
+         l[13] = dos(QStringLiteral("Какая река самая длинная в России?"));
+     }),
+     {{Kind::SuspectCharacters, Q, 14}}, "DOS (866)"},
+    {"ControlCharacter", SetLine(5, QStringLiteral("Кто\x07 это?")), {{Kind::SuspectCharacters, Q, 5}}, "код 7"},
+    {"CtrlZ", Lines([](QList<QByteArray>& l) { l[8].insert(3, '\x1A'); }), {{Kind::SuspectCharacters, Q, 9}},
+     "Ctrl-Z"},
+    {"Utf8LineIn1251File", Lines([](QList<QByteArray>& l) { l[10] = QStringLiteral("Где живёт ёж?").toUtf8(); }),
+     {{Kind::SuspectCharacters, Q, 11}}, "UTF-8"},
+    {"PictureTooLarge", Picture("im/kor.bmp", Tile(120, 120)), {{Kind::PictureCropped, "im/kor.bmp", 0}},
+     "середина 50 × 50"},
+    {"UsedPictureTooLarge", Picture("im/4end.bmp", Tile(40, 30)), {{Kind::PictureCropped, "im/4end.bmp", 0}},
+     "середина 37 × 30"},
+    {"PictureMuchSmaller", Picture("im/3end.bmp", Tile(12, 30)), {{Kind::PictureTooSmall, "im/3end.bmp", 0}}},
+    {"PictureFitsExactly", Picture("im/priz.bmp", Tile(50, 50)), {}},
+    {"PictureAllOneColour", Picture("im/mimo.bmp", Solid(46, 46, QColor(0, 0, 200))),
+     {{Kind::PictureMostlyTransparent, "im/mimo.bmp", 0}}, "100%"},
+};
+
+class FolderCheck : public testing::TestWithParam<Case> {};
+
+TEST_P(FolderCheck, GivesExactlyItsFindings) {
+    const Case& c = GetParam();
+    CraftedFolder folder;
+    c.craft(folder);
+    const std::vector<Finding> findings = CheckGameFolder(folder.Path());
+    std::vector<Expected> got;
+    for (const Finding& f : findings) got.push_back({f.kind, f.file, f.line});
+    EXPECT_EQ(got, c.findings);
+    if (*c.messagePart && !findings.empty()) {
+        EXPECT_NE(findings.front().message.find(c.messagePart), std::string::npos) << findings.front().message;
+    }
+    const QStringList report = ReportLines(findings);
+    EXPECT_EQ(report.size(), static_cast<qsizetype>(findings.size()) + 1);
+    EXPECT_EQ(report.back().startsWith(QStringLiteral("Игра готова")), c.findings.empty()) << report.back().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FolderCheck, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(FolderCheckFolder, MissingFolderOrAFile) {
+    CraftedFolder folder;
+    for (const QString& path : {folder.Path("nowhere"), folder.Path(Questions)}) {
+        const std::vector<Finding> findings = CheckGameFolder(path);
+        ASSERT_EQ(findings.size(), 1u);
+        EXPECT_EQ(findings[0].kind, Kind::NoGameFolder);
+        EXPECT_TRUE(HasErrors(findings));
+    }
+}
+
+TEST(FolderCheckFolder, LeavesTheWorkingDirectoryWhereItWas) {
+    const QString before = QDir::currentPath();
+    CraftedFolder folder;
+    folder.Remove("im");
+    CheckGameFolder(folder.Path());
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
+}  // namespace
+}  // namespace tarvelin::launcher

@@ -1,0 +1,229 @@
+// The launcher's window driven offscreen: the folder, its report, starting the game there, a new
+// game from the sample.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CraftedFolder.h"
+#include "Dialogs.h"
+#include "FolderCheck.h"
+#include "LauncherWindow.h"
+
+namespace tarvelin::launcher {
+namespace {
+
+const QString Sample = QDir::cleanPath(QStringLiteral(TARVELIN_SAMPLE_DIR));
+
+// A stand-in for the game: notes the folder it runs in and the scale it was given.
+const QByteArray FakeGame = "#!/bin/sh\npwd -P > started.txt\necho \"$QT_SCALE_FACTOR\" >> started.txt\n";
+
+class LauncherWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp_.isValid());
+        game_ = temp_.filePath(QStringLiteral("tarvelin"));
+        QFile script(game_);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(FakeGame);
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        qunsetenv("TARVELIN_SCALE");
+    }
+    void TearDown() override { qunsetenv("TARVELIN_SCALE"); }
+
+    std::unique_ptr<LauncherWindow> Open() {
+        auto window = std::make_unique<LauncherWindow>(settings_, Sample, game_);
+        window->show();
+        return window;
+    }
+    template <class T = QWidget>
+    static T* Find(QWidget& window, const char* name) {
+        T* child = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    static QStringList Report(QWidget& window) {
+        QStringList lines;
+        auto* list = Find<QListWidget>(window, "report");
+        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        return lines;
+    }
+    static void Click(QWidget& window, const char* button) { QTest::mouseClick(Find(window, button), Qt::LeftButton); }
+    // Picks the folder in the window's own folder dialog.
+    static void ChooseFolder(QWidget& window, const QString& folder) {
+        const auto seen = WhenDialogShows(QStringLiteral("FolderDialog"), [folder](QDialog* dialog) {
+            auto* files = static_cast<QFileDialog*>(dialog);
+            files->setDirectory(folder);
+            dialog->accept();  // QFileDialog's own, as its button would
+        });
+        Click(window, "chooseFolder");
+        EXPECT_TRUE(*seen);
+    }
+    static QStringList Started(const QString& folder) {
+        const QString file = QDir(folder).filePath(QStringLiteral("started.txt"));
+        // The game runs on its own; wait for its note to be complete.
+        const bool done = QTest::qWaitFor([&] {
+            QFile note(file);
+            return note.open(QIODevice::ReadOnly) && note.readAll().count('\n') == 2;
+        });
+        if (!done) return {};
+        QFile note(file);
+        note.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(note.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir temp_;
+    QString game_;
+    QSettings settings_{temp_.filePath(QStringLiteral("launcher.ini")), QSettings::IniFormat};
+};
+
+TEST_F(LauncherWindowTest, TheFirstTimeItShowsTheSampleGameReady) {
+    const auto window = Open();
+    EXPECT_EQ(window->Folder(), Sample);
+    EXPECT_EQ(Find<QLineEdit>(*window, "folder")->text(), QDir::toNativeSeparators(Sample));
+    EXPECT_EQ(Report(*window), QStringList{QStringLiteral("Игра готова: ошибок и предупреждений нет.")});
+    for (const char* button : {"play", "chooseFolder", "openFolder", "newGame", "recheck"}) Find(*window, button);
+    EXPECT_EQ(Find<QPushButton>(*window, "play")->text(), QStringLiteral("Играть"));
+    EXPECT_EQ(Find<QPushButton>(*window, "newGame")->text(), QStringLiteral("Новая игра…"));
+}
+
+TEST_F(LauncherWindowTest, AChosenFolderShowsItsReportWithErrorsAndWarningsMarkedAndIsRemembered) {
+    CraftedFolder folder;
+    folder.Remove(QStringLiteral("im/kor.bmp"));
+    QList<QByteArray> lines = CraftedFolder::SampleLines();
+    lines[0] = Cp1251(QStringLiteral("Математика"));
+    folder.WriteLines(lines);
+    {
+        const auto window = Open();
+        ChooseFolder(*window, folder.Path());
+        EXPECT_EQ(window->Folder(), QDir::cleanPath(folder.Path()));
+        const QStringList expected = ReportLines(CheckGameFolder(folder.Path()));
+        EXPECT_EQ(Report(*window), expected);
+        ASSERT_EQ(expected.size(), 3);
+        auto* list = Find<QListWidget>(*window, "report");
+        EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), QStringLiteral("warning"));  // the wide title
+        EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral("строка 1")));
+        EXPECT_EQ(list->item(1)->data(Qt::UserRole).toString(), QStringLiteral("error"));  // the missing picture
+        EXPECT_TRUE(list->item(1)->text().contains(QStringLiteral("im/kor.bmp")));
+        EXPECT_FALSE(list->item(0)->icon().isNull());
+        EXPECT_TRUE(list->item(2)->text().startsWith(QStringLiteral("Игра не готова")));
+    }
+    const auto again = Open();
+    EXPECT_EQ(again->Folder(), QDir::cleanPath(folder.Path()));
+}
+
+TEST_F(LauncherWindowTest, AFolderRememberedButGoneFallsBackToTheSample) {
+    settings_.setValue(QStringLiteral("folder"), temp_.filePath(QStringLiteral("gone")));
+    EXPECT_EQ(Open()->Folder(), Sample);
+}
+
+TEST_F(LauncherWindowTest, PlayStartsTheGameInTheFolderWithTheScaleFactor) {
+    CraftedFolder folder;
+    qputenv("TARVELIN_SCALE", "150%");
+    const auto window = Open();
+    window->SelectFolder(folder.Path());
+    Click(*window, "play");
+    const QStringList note = Started(folder.Path());
+    ASSERT_EQ(note.size(), 2);
+    EXPECT_EQ(note[0], QDir(folder.Path()).canonicalPath());
+    EXPECT_EQ(note[1], QStringLiteral("1.5"));
+    EXPECT_TRUE(Find<QLabel>(*window, "status")->text().contains(QStringLiteral("150%")));
+}
+
+TEST_F(LauncherWindowTest, PlayWithErrorsAsksOnceAndStartsOnlyWhenConfirmed) {
+    CraftedFolder folder;
+    folder.Remove(QStringLiteral("im/priz.bmp"));
+    const auto window = Open();
+    window->SelectFolder(folder.Path());
+
+    QString asked;
+    auto seen = WhenDialogShows(QStringLiteral("ConfirmPlay"), [&asked](QDialog* dialog) {
+        auto* box = static_cast<QMessageBox*>(dialog);
+        asked = box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->objectName() != QStringLiteral("start")) button->click();
+    });
+    Click(*window, "play");
+    EXPECT_TRUE(*seen);
+    EXPECT_TRUE(asked.contains(QStringLiteral("ошибки: 1"))) << asked.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.Path(QStringLiteral("started.txt"))));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no second question
+
+    seen = WhenDialogShows(QStringLiteral("ConfirmPlay"), [](QDialog* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("start"))->click();
+    });
+    Click(*window, "play");
+    EXPECT_TRUE(*seen);
+    const QStringList note = Started(folder.Path());
+    ASSERT_EQ(note.size(), 2);
+    EXPECT_EQ(note[0], QDir(folder.Path()).canonicalPath());
+}
+
+TEST_F(LauncherWindowTest, NewGameCopiesTheSampleIntoANewFolderThatPassesAndSelectsIt) {
+    const QString parent = temp_.filePath(QStringLiteral("games"));
+    QDir().mkpath(parent);
+    const auto seen = WhenDialogShows(QStringLiteral("NewGameDialog"), [parent](QDialog* dialog) {
+        auto* files = static_cast<QFileDialog*>(dialog);
+        files->setDirectory(parent);
+        files->selectFile(QStringLiteral("Моя игра"));
+        dialog->accept();
+    });
+    const auto window = Open();
+    Click(*window, "newGame");
+    EXPECT_TRUE(*seen);
+    const QString made = QDir(parent).filePath(QStringLiteral("Моя игра"));
+    EXPECT_EQ(window->Folder(), made);
+    EXPECT_TRUE(QFile::exists(made + QStringLiteral("/que/vopros.txt")));
+    EXPECT_TRUE(QFile::exists(made + QStringLiteral("/im/kor.bmp")));
+    EXPECT_TRUE(CheckGameFolder(made).empty());
+    EXPECT_EQ(Report(*window), QStringList{QStringLiteral("Игра готова: ошибок и предупреждений нет.")});
+    EXPECT_EQ(settings_.value(QStringLiteral("folder")).toString(), made);
+}
+
+TEST_F(LauncherWindowTest, OpenFolderHandsTheFolderToTheFileManager) {
+    const auto window = Open();
+    QUrl opened;
+    window->OpenUrl = [&opened](const QUrl& url) {
+        opened = url;
+        return true;
+    };
+    Click(*window, "openFolder");
+    EXPECT_EQ(opened, QUrl::fromLocalFile(Sample));
+}
+
+TEST_F(LauncherWindowTest, TheScaleChosenIsKeptAndPassedToTheGame) {
+    CraftedFolder folder;
+    {
+        const auto window = Open();
+        window->SelectFolder(folder.Path());
+        auto* scale = Find<QComboBox>(*window, "scale");
+        const int index = scale->findText(QStringLiteral("200%"));
+        ASSERT_GE(index, 0);
+        scale->setCurrentIndex(index);
+        emit scale->activated(index);
+        EXPECT_EQ(settings_.value(QStringLiteral("scale")).toString(), QStringLiteral("2"));
+        EXPECT_TRUE(Find<QLabel>(*window, "scaleNote")->text().contains(QStringLiteral("200%")));
+        Click(*window, "play");
+        const QStringList note = Started(folder.Path());
+        ASSERT_EQ(note.size(), 2);
+        EXPECT_EQ(note[1], QStringLiteral("2"));
+    }
+    qputenv("TARVELIN_SCALE", "1.25");
+    const auto window = Open();
+    EXPECT_FALSE(Find<QComboBox>(*window, "scale")->isEnabled());
+    EXPECT_TRUE(Find<QLabel>(*window, "scaleNote")->text().contains(QStringLiteral("125%")));
+}
+
+}  // namespace
+}  // namespace tarvelin::launcher

@@ -1,0 +1,142 @@
+// The tarvelin-start program itself: its command line, the printed check and its exit codes,
+// and starting the game at once from a folder given on the command line.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "CraftedFolder.h"
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    QString out, err;
+};
+
+Outcome RunProgram(const QString& program, const QStringList& arguments, const QString& workingDirectory = QString(),
+            const QString& configHome = QString()) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Settings go to the test's own folder, never the user's.
+    static const QTemporaryDir unused;
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.isEmpty() ? unused.path() : configHome);
+    environment.remove(QStringLiteral("TARVELIN_SCALE"));
+    process.setProcessEnvironment(environment);
+    if (!workingDirectory.isEmpty()) process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+Outcome Launcher(const QStringList& arguments, const QString& workingDirectory = QString()) {
+    return RunProgram(QStringLiteral(TARVELIN_START), arguments, workingDirectory);
+}
+
+TEST(LauncherProgram, HelpAndVersionPrintAndSucceed) {
+    const Outcome help = Launcher({QStringLiteral("--help")});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Использование:"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--check [ПАПКА]")));
+    const Outcome version = Launcher({QStringLiteral("--version")});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("tarvelin-start "))) << version.out.toStdString();
+}
+
+TEST(LauncherProgram, AWrongOptionPrintsTheUsageToStderrAndGivesTwo) {
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--chek")}, QStringList{QStringLiteral("a"), QStringLiteral("b")},
+                                         QStringList{QStringLiteral("--help"), QStringLiteral("x")}}) {
+        const Outcome wrong = Launcher(arguments);
+        EXPECT_EQ(wrong.code, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(wrong.out.isEmpty());
+        EXPECT_TRUE(wrong.err.contains(QStringLiteral("Использование:")));
+    }
+}
+
+TEST(LauncherProgram, TheCheckOfTheSampleSaysReadyAndGivesZero) {
+    const Outcome check = Launcher({QStringLiteral("--check"), QStringLiteral(TARVELIN_SAMPLE_DIR)});
+    EXPECT_EQ(check.code, 0);
+    EXPECT_EQ(check.out, QStringLiteral("Игра готова: ошибок и предупреждений нет.\n"));
+    // Without a folder: the current one.
+    const Outcome here = Launcher({QStringLiteral("--check")}, QStringLiteral(TARVELIN_SAMPLE_DIR));
+    EXPECT_EQ(here.code, 0);
+    EXPECT_EQ(here.out, check.out);
+}
+
+TEST(LauncherProgram, TheCheckPrintsOneFindingALineAndTheCountsLast) {
+    CraftedFolder folder;
+    QList<QByteArray> lines = CraftedFolder::SampleLines();
+    lines[6] = "";                                      // an empty title: an error
+    lines[12] = Cp1251(QStringLiteral("Русский язык"));  // too wide: a warning
+    folder.WriteLines(lines);
+    const Outcome check = Launcher({QStringLiteral("--check"), folder.Path()});
+    EXPECT_EQ(check.code, 1);
+    const QStringList printed = check.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(printed.size(), 3) << check.out.toStdString();
+    EXPECT_TRUE(printed[0].startsWith(QStringLiteral("ОШИБКА: que/vopros.txt, строка 7 (тема 2, название): ")));
+    EXPECT_TRUE(printed[1].startsWith(QStringLiteral("ПРЕДУПРЕЖДЕНИЕ: que/vopros.txt, строка 13 (тема 3, название): ")));
+    EXPECT_EQ(printed[2], QStringLiteral("Игра не готова, ошибок: 1, предупреждений: 1."));
+
+    lines[6] = CraftedFolder::SampleLines()[6];
+    folder.WriteLines(lines);
+    const Outcome warned = Launcher({QStringLiteral("--check"), folder.Path()});
+    EXPECT_EQ(warned.code, 0);  // warnings alone
+    EXPECT_TRUE(warned.out.endsWith(QStringLiteral("ошибок: 0, предупреждений: 1.\n"))) << warned.out.toStdString();
+}
+
+// An installed pair: the launcher with the game beside it and the sample under ../share.
+class InstalledLauncher : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root_.isValid());
+        QDir(root_.path()).mkpath(QStringLiteral("bin"));
+        launcher_ = root_.filePath(QStringLiteral("bin/tarvelin-start"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TARVELIN_START), launcher_));
+        QFile game(root_.filePath(QStringLiteral("bin/tarvelin")));
+        ASSERT_TRUE(game.open(QIODevice::WriteOnly));
+        game.write("#!/bin/sh\npwd -P > started.txt\necho \"$QT_SCALE_FACTOR\" >> started.txt\nexit 7\n");
+        game.close();
+        game.setPermissions(game.permissions() | QFile::ExeOwner);
+        sample_ = root_.filePath(QStringLiteral("share/tarvelin/sample"));
+        QDir().mkpath(sample_);
+        ASSERT_TRUE(QFile::rename(sampleCopy_.Path(QStringLiteral("que")), sample_ + QStringLiteral("/que")));
+        ASSERT_TRUE(QFile::rename(sampleCopy_.Path(QStringLiteral("im")), sample_ + QStringLiteral("/im")));
+    }
+    Outcome Start(const QStringList& arguments) { return RunProgram(launcher_, arguments, QString(), root_.path()); }
+    static QStringList Note(const QString& folder) {
+        QFile note(QDir(folder).filePath(QStringLiteral("started.txt")));
+        if (!note.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(note.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir root_;
+    CraftedFolder sampleCopy_;
+    QString launcher_;
+    QString sample_;
+};
+
+TEST_F(InstalledLauncher, AFolderWithoutErrorsStartsTheGameThereAtOnce) {
+    CraftedFolder folder;
+    const Outcome started = Start({folder.Path()});
+    EXPECT_EQ(started.code, 7);  // the game's own exit code
+    const QStringList note = Note(folder.Path());
+    ASSERT_EQ(note.size(), 2);
+    EXPECT_EQ(note[0], QDir(folder.Path()).canonicalPath());
+    bool number = false;
+    const double scale = note[1].toDouble(&number);
+    EXPECT_TRUE(number && scale >= 0.75 && scale <= 3) << note[1].toStdString();
+}
+
+TEST_F(InstalledLauncher, TheSampleIsFoundUnderShare) {
+    const Outcome started = Start({QStringLiteral("--sample")});
+    EXPECT_EQ(started.code, 7);
+    const QStringList note = Note(sample_);
+    ASSERT_FALSE(note.isEmpty());
+    EXPECT_EQ(note[0], QDir(sample_).canonicalPath());
+}
+
+}  // namespace

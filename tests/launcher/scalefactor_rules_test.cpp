@@ -1,0 +1,71 @@
+// The one scale factor of the game's windows: as large as lets the main window fit, or fixed by
+// the user.
+#include <gtest/gtest.h>
+
+#include "ScaleFactor.h"
+
+namespace tarvelin::launcher {
+namespace {
+
+TEST(FittingScale, LargestStepThatFitsTheFramedMainWindow) {
+    const struct {
+        int width, height;  // available area in device pixels
+        double factor;
+    } cases[] = {
+        {1271, 732, 1.0},    // exactly the design
+        {1271, 731, 0.95},   // one pixel short: the next step down
+        {1280, 800, 1.0},
+        {1366, 768 - 40, 0.95},   // a panel takes 40 pixels: 4 too few for factor 1
+        {1024, 768 - 30, 0.80},   // a classroom projector
+        {1920, 1080 - 30, 1.45},  // the height decides
+        {2560, 1440 - 30, 1.95},
+        {3840, 2160 - 60, 2.95},
+        {7680, 4320, LargestScale},
+        {640, 480, SmallestScale},  // too small even for the smallest factor: the smallest
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(FittingScale(c.width, c.height), c.factor) << c.width << "x" << c.height;
+}
+
+TEST(FittingScale, TheFramedWindowAtTheChosenFactorFitsAndTheNextStepWouldNot) {
+    for (int width = 1100; width <= 4000; width += 37)
+        for (int height = 700; height <= 2300; height += 41) {
+            const double f = FittingScale(width, height);
+            if (f == SmallestScale || f == LargestScale) continue;
+            const auto outer = [](double factor, int client, int frame) { return client * factor + frame; };
+            EXPECT_LE(outer(f, 1255, 16), width + 1e-6);
+            EXPECT_LE(outer(f, 693, 39), height + 1e-6);
+            const double next = f + 0.05;
+            EXPECT_TRUE(outer(next, 1255, 16) > width || outer(next, 693, 39) > height) << width << "x" << height;
+        }
+}
+
+TEST(FittingScale, ALargerFrameOfTheDesktopIsLeftRoomFor) {
+    EXPECT_DOUBLE_EQ(FittingScale(1271, 732, 16, 39), 1.0);
+    EXPECT_DOUBLE_EQ(FittingScale(1271, 732, 10, 20), 1.0);   // a thinner frame: the design's still counts
+    EXPECT_DOUBLE_EQ(FittingScale(1271, 732, 16, 45), 0.95);  // a taller caption bar
+    EXPECT_DOUBLE_EQ(FittingScale(1920, 1050, 16, 39), 1.45);
+    EXPECT_DOUBLE_EQ(FittingScale(1920, 1050, 100, 400), 0.90);  // (1050 - 400) / 693, a step down
+}
+
+TEST(ParseScale, NumbersPercentagesOrAuto) {
+    const struct {
+        const char* text;
+        std::optional<double> factor;
+    } cases[] = {
+        {"1.5", 1.5}, {"1,5", 1.5}, {"150%", 1.5}, {"2", 2.0}, {"0.75", 0.75}, {"3", 3.0},
+        {"auto", std::nullopt}, {"", std::nullopt}, {"0.5", std::nullopt}, {"3.5", std::nullopt},
+        {"1.5x", std::nullopt}, {"%", std::nullopt}, {"-1", std::nullopt}, {"nan", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseScale(c.text), c.factor) << c.text;
+}
+
+TEST(ChooseScale, TheEnvironmentBeforeTheSettingBeforeTheScreen) {
+    EXPECT_DOUBLE_EQ(ChooseScale(2.0, 1.25, 1920, 1050), 2.0);
+    EXPECT_DOUBLE_EQ(ChooseScale(std::nullopt, 1.25, 1920, 1050), 1.25);
+    EXPECT_DOUBLE_EQ(ChooseScale(std::nullopt, std::nullopt, 1920, 1050), 1.45);
+    EXPECT_DOUBLE_EQ(ChooseScale(std::nullopt, std::nullopt, 1920, 1050, 16, 60), 1.40);
+    EXPECT_DOUBLE_EQ(ChooseScale(std::nullopt, 1.25, 1920, 1050, 16, 60), 1.25);
+}
+
+}  // namespace
+}  // namespace tarvelin::launcher
