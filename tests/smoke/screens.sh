@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# screens.sh GAME SAMPLE [OUT]: on each screen size a classroom may have, starts the real game under
-# Xvfb with openbox at the factor chosen for that screen, and checks that the main window is shown
-# at that factor's size with its whole frame on the screen, and drawn. With OUT, saves a screenshot of each
-# screen there (screen-WIDTHxHEIGHT.png). XVFB_DISPLAY is the first display number tried (99).
+# screens.sh GAME FITTING SAMPLE [OUT]: on each screen size a classroom may have, starts the real
+# game under Xvfb with openbox at the factor the launcher chooses for that screen (FITTING prints
+# it), and checks that the main window is shown at that factor's size with its whole frame on the
+# screen, and drawn. With OUT, saves a screenshot of each screen there (screen-WIDTHxHEIGHT.png).
+# XVFB_DISPLAY is the first display number tried (99).
 set -euo pipefail
-exe=$(realpath "$1") sample=$2 out=${3:-}
+exe=$(realpath "$1") fitting=$(realpath "$2") sample=$3 out=${4:-}
 [[ -n $out ]] && mkdir -p "$out" && out=$(realpath "$out")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,18 +13,10 @@ cp -r "$sample"/. "$work"/
 cd "$work"
 unset QT_QPA_PLATFORM TARVELIN_SCALE
 
-# The largest factor, in steps of 0.05 from 0.75 to 3, at which the main window (1255 x 693 at
-# factor 1) with a desktop frame of 8 pixels at the sides and bottom and 31 at the top fits.
-fitting() {
-  awk -v w="$1" -v h="$2" 'BEGIN {
-    across = (w - 16) / 1255; down = (h - 39) / 693; f = across < down ? across : down
-    f = int(f * 20 + 1e-9) / 20; if (f < 0.75) f = 0.75; if (f > 3) f = 3; print f }'
-}
-
 failed=0
 for screen in 1024x768 1366x768 1920x1080 3840x2160; do
   width=${screen%x*} height=${screen#*x}
-  factor=$(fitting "$width" "$height")
+  factor=$("$fitting" "$width" "$height")
   expected=$(awk -v f="$factor" 'BEGIN { printf "%dx%d", int(1255 * f + 0.5), int(693 * f + 0.5) }')
   if ! xvfb-run -a -n "${XVFB_DISPLAY:-99}" -s "-screen 0 ${screen}x24" bash -euo pipefail -c '
     exe=$1 factor=$2 width=$3 height=$4 expected=$5 shot=$6
