@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # screenshots.sh [GAME] [OUT]: plays one whole game of the sample folder under Xvfb with openbox,
-# reaching every window with xdotool, and saves the pictures of the guide (docs/img/*.png).
+# reaching every window with xdotool, opens the launcher on a folder with mistakes, and saves the
+# pictures of the guide (docs/img/*.png). The launcher is looked for beside the game's build folder
+# (build/launcher/tarvelin-start) unless LAUNCHER names it.
 # Rerun it whenever the look of a window changes. GAME defaults to build/windows/tarvelin;
 # XVFB_DISPLAY is the first display number tried (99). SCALE (1) and SCREEN (1366x768) show the game
 # at another factor on another screen, for a look at it there (with an OUT other than docs/img).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=$(realpath "${1:-$root/build/windows/tarvelin}")
+launcher=$(realpath "${LAUNCHER:-$(dirname "$game")/../launcher/tarvelin-start}")
 out=$(realpath -m "${2:-$root/docs/img}")
 mkdir -p "$out"
 for tool in xvfb-run openbox xdotool import xwininfo xprop; do
@@ -16,8 +19,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$root/sample" "$work/game"
 mkdir -p "$work/empty/im"  # a folder without que/: the game's most common message
+# A folder with two mistakes for the launcher to find: a theme title too long, a picture missing.
+cp -r "$root/sample" "$work/моя-игра"
+rm "$work/моя-игра/im/priz.bmp"
+iconv -f windows-1251 -t utf-8 "$root/sample/que/vopros.txt" | sed "1s/.*/Окружающий мир/" >"$work/моя-игра/que/vopros.txt"
+mkdir -p "$work/config"
 
-export GAME=$game OUT=$out WORK=$work SCALE=${SCALE:-1}
+export GAME=$game LAUNCHER=$launcher OUT=$out WORK=$work SCALE=${SCALE:-1} XDG_CONFIG_HOME=$work/config
 unset QT_SCALE_FACTOR TARVELIN_SCALE QT_QPA_PLATFORM
 xvfb-run -a -n "${XVFB_DISPLAY:-99}" -s "-screen 0 ${SCREEN:-1366x768}x24" bash -euo pipefail -c '
 openbox >/dev/null 2>&1 & wm=$!
@@ -120,6 +128,17 @@ for id in $(visible "$pid"); do
   shot "$id" message-no-questions
   break
 done
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# The launcher, started on the folder with mistakes, opens its window on the report.
+"$LAUNCHER" "$WORK/моя-игра" >/dev/null 2>&1 & pid=$!
+for _ in $(seq 100); do
+  id=$(xdotool search --onlyvisible --name "подготовка" 2>/dev/null | head -n 1 || true)
+  [[ -n $id ]] && break
+  sleep 0.1
+done
+sleep 1
+[[ -n $id ]] && shot "$id" launcher
 kill "$pid"; wait "$pid" 2>/dev/null || true
 kill "$wm"
 '
