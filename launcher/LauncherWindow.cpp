@@ -41,6 +41,7 @@ QString AskFolder(QWidget* parent, const QString& objectName, const QString& tit
     if (newFolder) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);  // only folders to choose among
         dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя новой папки:"));
         dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Создать"));
     } else {
@@ -122,6 +123,7 @@ void LauncherWindow::CreateControls() {
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
     layout->addWidget(status_);
 
     connect(choose, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseFolderClick(); }); });
@@ -216,12 +218,14 @@ void LauncherWindow::PlayClick() {
                                                   "tarvelin-start, ни в каталоге сборки, ни в PATH"));
         return;
     }
+    ShowScale();  // the desktop's frame round this window is known by now
     const double scale = GameScale(ScaleSetting(), Frame());
     if (!StartGame(game_, folder_, scale)) {
         ErrorReport::Show(Caption, QStringLiteral("Не удалось запустить игру «%1»").arg(game_));
         return;
     }
-    status_->setText(QStringLiteral("Игра запущена в папке %1, масштаб %2.").arg(QDir::toNativeSeparators(folder_), Percent(scale)));
+    status_->setText(
+        QStringLiteral("Игра запущена в папке %1, масштаб %2.").arg(QDir::toNativeSeparators(folder_), Percent(scale)));
 }
 
 void LauncherWindow::OpenFolderClick() {
@@ -231,10 +235,12 @@ void LauncherWindow::OpenFolderClick() {
 }
 
 void LauncherWindow::NewGameClick() {
-    const QString start = QFileInfo(folder_).dir().path();
-    const QString target =
-        AskFolder(this, QStringLiteral("NewGameDialog"), QStringLiteral("Новая игра: где создать её папку"),
-                  QFileInfo(start).isDir() ? start : QDir::homePath(), true);
+    // Beside the teacher's own game; the sample's folder lies among the program's files.
+    const QString beside = QFileInfo(folder_).dir().path();
+    const bool own = folder_ != QDir::cleanPath(QFileInfo(sample_).absoluteFilePath()) && QFileInfo(beside).isDir();
+    const QString target = AskFolder(this, QStringLiteral("NewGameDialog"),
+                                     QStringLiteral("Новая игра: где создать её папку"), own ? beside : QDir::homePath(),
+                                     true);
     if (target.isEmpty()) return;
     const QString problem = CopySample(sample_, target);
     if (!problem.isEmpty()) {

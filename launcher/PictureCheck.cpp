@@ -45,7 +45,8 @@ std::string UnreadableMessage(const QString& file, const Use& use, const std::st
     if (QFileInfo(file).isFile() && in.open(QIODevice::ReadOnly))
         kind = std::string(SniffPictureKind(in.read(16).toStdString()));
     if (kind.empty() || kind == "BMP")
-        return std::string(kind.empty() ? "это не картинка BMP." : "файл BMP повреждён или записан в виде, который игра не читает.") +
+        return std::string(kind.empty() ? "это не картинка BMP."
+                                        : "файл BMP повреждён или записан в виде, который игра не читает.") +
                shown + " Откройте картинку в графическом редакторе и сохраните её в формате BMP (24 бита).";
     return "это картинка " + kind + ", а не BMP: ей только дали имя .bmp." + shown +
            " Откройте её в графическом редакторе и сохраните в формате BMP (24 бита) под этим именем.";
@@ -77,8 +78,9 @@ void CheckPicture(std::vector<Finding>& findings, Image image) {
     const std::string fits = Size(b - 4, b - 4);  // inside the button's raised frame
     if (w > b || h > b)
         findings.push_back({Kind::PictureCropped, name, 0,
-                            "картинка " + Size(w, h) + " больше кнопки " + Size(b, b) + ": видна будет только её середина " +
-                                Size(std::min(w, b), std::min(h, b)) + ", края обрежутся. Уменьшите картинку до " + fits + "."});
+                            "картинка " + Size(w, h) + " больше кнопки " + Size(b, b) +
+                                ": видна будет только её середина " + Size(std::min(w, b), std::min(h, b)) +
+                                ", края обрежутся. Уменьшите картинку до " + fits + "."});
     else if (2 * w < b || 2 * h < b)
         findings.push_back({Kind::PictureTooSmall, name, 0,
                             "картинка " + Size(w, h) + " намного меньше кнопки " + Size(b, b) +

@@ -105,10 +105,12 @@ std::string QuestionMessage(const QString& question, const Overrun& over) {
                " пикс. (ширина — " + std::to_string(over.place) +
                " пикс.): игра не может его перенести, и оно обрежется по краям. Разбейте его пробелами или "
                "сократите.";
-    const std::string total = question.size() < MeasuredCharacters ? std::to_string(question.size())
-                                                                    : "более чем " + std::to_string(MeasuredCharacters);
-    const std::string extra = question.size() < MeasuredCharacters ? "примерно на " + std::to_string(question.size() - over.fittingChars) + " знаков"
-                                                                    : "до " + std::to_string(over.fittingChars) + " знаков";
+    // Only the start of a very long line is measured: its length is known to be past that.
+    const bool whole = question.size() < MeasuredCharacters;
+    const std::string total =
+        whole ? std::to_string(question.size()) : "более чем " + std::to_string(MeasuredCharacters);
+    const std::string extra = whole ? "примерно на " + std::to_string(question.size() - over.fittingChars) + " знаков"
+                                    : "до " + std::to_string(over.fittingChars) + " знаков";
     return "вопрос не помещается на карточку: ему нужно на " + std::to_string(over.pixels) +
            " пикс. больше, чем есть по высоте (" + std::to_string(over.place) + " пикс.), конец обрежется. " +
            "Помещаются примерно первые " + std::to_string(over.fittingChars) + " знаков из " + total +
@@ -134,7 +136,8 @@ void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, cons
         findings.push_back({Kind::EmptyPrize, FileName, line,
                             "пустой призовой вопрос: на карточке приза не будет текста. Впишите вопрос в эту строку."});
     if (title && !empty)
-        if (const auto over = TitleOverrun(theme, text)) findings.push_back({Kind::TitleTooWide, FileName, line, TitleMessage(text, *over)});
+        if (const auto over = TitleOverrun(theme, text))
+            findings.push_back({Kind::TitleTooWide, FileName, line, TitleMessage(text, *over)});
     if (!title && !empty)
         if (const auto over = QuestionOverrun(text))
             findings.push_back({Kind::QuestionTooLong, FileName, line, QuestionMessage(text, *over)});
@@ -171,14 +174,16 @@ void CheckQuestionFile(std::vector<Finding>& findings) {
         return;  // gone since the game's reading: nothing more to say
     }
 
-    const WideEncoding wide = SniffWideEncoding(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const WideEncoding wide =
+        SniffWideEncoding(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (wide != WideEncoding::None) {
         findings.push_back({Kind::WideEncoding, FileName, 0, WideEncodingMessage(wide)});
         return;
     }
 
     std::array<QString, ThemeCount + 1> titles;
-    for (int theme = 1; theme <= ThemeCount; ++theme) titles[theme] = BankText(titleBytes[theme], bank.Encoding, MeasuredCharacters);
+    for (int theme = 1; theme <= ThemeCount; ++theme)
+        titles[theme] = BankText(titleBytes[theme], bank.Encoding, MeasuredCharacters);
     const LineCount count = CountLines(bytes);
     const int lines = count.lines;
     if (lines < ItemCount)

@@ -1,6 +1,9 @@
 // tarvelin-start: checks a game folder and starts the game in it.
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QSettings>
 #include <cstdio>
 #include <exception>
@@ -71,6 +74,12 @@ int Run(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(call.folder.c_str());
     if (call.mode == Invocation::Mode::Check) return Check(folder);
 
+    // Everything else the teacher reads is Russian: Qt's own dialogs too, where Qt's translations
+    // are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarvelin"),
                        QStringLiteral("tarvelin-start"));
     switch (call.mode) {

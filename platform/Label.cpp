@@ -20,9 +20,8 @@ void Label::WrapCentred() {
 }
 
 void Label::SetCaption(const QString& text) {
-    const qsizetype screenful = Screenful();
-    if (text.size() > screenful) {
-        QString shown = text.left(screenful);
+    if (text.size() > SurelySeen() && text.size() > Screenful()) {
+        QString shown = text.left(Screenful());
         if (shown.back().isHighSurrogate()) shown.chop(1);
         setText(shown);
     } else {
@@ -32,5 +31,7 @@ void Label::SetCaption(const QString& text) {
 }
 
 qsizetype Label::Screenful() const { return ScreenfulOfCharacters(font()); }
+
+qsizetype Label::SurelySeen() const { return FewestOnAScreen(font()); }
 
 }  // namespace tarvelin

@@ -18,6 +18,9 @@ public:
     void SetCaption(const QString& text);
     // The most characters of a text that the label's font can put on the largest screen.
     qsizetype Screenful() const;
+    // Fewer characters than the screenful, but known without measuring each character: a text
+    // no longer than this is seen whole.
+    qsizetype SurelySeen() const;
     QString Caption() const { return text(); }
 
 private:

@@ -21,18 +21,33 @@ int NarrowestAdvance(const QFontMetrics& metrics) {
     return std::max(1, narrowest);
 }
 
-}  // namespace
-
-qsizetype ScreenfulOfCharacters(const QFont& font) {
+QSize LargestScreen() {
     int width = 1920, height = 1200;  // should no screen be known yet
     for (const QScreen* screen : QGuiApplication::screens()) {
         width = std::max(width, screen->geometry().width());
         height = std::max(height, screen->geometry().height());
     }
-    const QFontMetrics metrics(font);
-    const qsizetype perLine = width / NarrowestAdvance(metrics) + 1;
-    const qsizetype lines = height / std::max(1, metrics.lineSpacing()) + 1;
+    return {width, height};
+}
+
+// Lines of characters `advance` wide each that fill the largest screen.
+qsizetype Filling(const QFontMetrics& metrics, int advance) {
+    const QSize screen = LargestScreen();
+    const qsizetype perLine = screen.width() / std::max(1, advance) + 1;
+    const qsizetype lines = screen.height() / std::max(1, metrics.lineSpacing()) + 1;
     return perLine * lines;
+}
+
+}  // namespace
+
+qsizetype ScreenfulOfCharacters(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return Filling(metrics, NarrowestAdvance(metrics));
+}
+
+qsizetype FewestOnAScreen(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return Filling(metrics, metrics.maxWidth());
 }
 
 }  // namespace tarvelin

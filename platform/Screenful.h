@@ -7,5 +7,9 @@ namespace tarvelin {
 // the narrowest character as fill the largest screen. A label is never handed more; the text
 // itself stays whole where it is kept.
 qsizetype ScreenfulOfCharacters(const QFont& font);
+// Fewer characters than that, found without measuring each one: as many lines of the font's
+// widest character. A text no longer than this is seen whole, and needs no exact measure, which
+// costs a look-up of some 190 glyphs for each new font (a few milliseconds at start-up).
+qsizetype FewestOnAScreen(const QFont& font);
 
 }  // namespace tarvelin

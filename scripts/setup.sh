@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-translations-l10n  # the launcher's file dialogs in Russian
   libgtest-dev
   fonts-dejavu-core fonts-comfortaa fonts-comic-neue
   xvfb xauth libx11-dev libxdamage-dev

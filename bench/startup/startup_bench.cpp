@@ -174,7 +174,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_bench: the X server has no Damage extension\n");
         return 1;
     }
-    const Program game{programs[0], folder}, reference{programs[1], ""};
+    // The game starts inside its folder: its path must not depend on ours.
+    const Program game{std::filesystem::absolute(programs[0]), folder}, reference{programs[1], ""};
 
     // One pair to warm the disk cache, not counted; then pairs in alternating order.
     Series gameRuns, referenceRuns;

@@ -12,15 +12,19 @@ namespace {
 
 using namespace std::string_literals;
 
-// Lines read before the reader reports the end, fed in pieces of the given size.
-int LinesUntilEnd(const std::string& bytes, std::size_t piece) {
-    std::size_t at = 0;
-    LineReader reader([&](char* buffer, std::size_t size) {
+// A source that hands out the bytes in pieces of at most the given size.
+LineReader::Source Pieces(const std::string& bytes, std::size_t piece) {
+    return [&bytes, piece, at = std::size_t{0}](char* buffer, std::size_t size) mutable {
         const std::size_t n = std::min({size, piece, bytes.size() - at});
         std::memcpy(buffer, bytes.data() + at, n);
         at += n;
         return n;
-    });
+    };
+}
+
+// Lines read before the reader reports the end.
+int LinesUntilEnd(const std::string& bytes, std::size_t piece) {
+    LineReader reader(Pieces(bytes, piece));
     int lines = 0;
     while (!reader.AtEnd()) {
         reader.ReadLine();
@@ -52,14 +56,8 @@ TEST(LineReaderAtEnd, CountsTheLinesTheGameReads) {
 }
 
 TEST(LineReaderAtEnd, AskingChangesNoLine) {
-    std::size_t at = 0;
     const std::string bytes = "one\ntwo\n";
-    LineReader reader([&](char* buffer, std::size_t size) {
-        const std::size_t n = std::min(size, bytes.size() - at);
-        std::memcpy(buffer, bytes.data() + at, n);
-        at += n;
-        return n;
-    });
+    LineReader reader(Pieces(bytes, LineReader::BufferSize));
     EXPECT_FALSE(reader.AtEnd());
     EXPECT_EQ(reader.ReadLine(), "one");
     EXPECT_FALSE(reader.AtEnd());

@@ -173,8 +173,10 @@ TEST_F(LauncherWindowTest, PlayWithErrorsAsksOnceAndStartsOnlyWhenConfirmed) {
 TEST_F(LauncherWindowTest, NewGameCopiesTheSampleIntoANewFolderThatPassesAndSelectsIt) {
     const QString parent = temp_.filePath(QStringLiteral("games"));
     QDir().mkpath(parent);
-    const auto seen = WhenDialogShows(QStringLiteral("NewGameDialog"), [parent](QDialog* dialog) {
+    QString offered;
+    const auto seen = WhenDialogShows(QStringLiteral("NewGameDialog"), [parent, &offered](QDialog* dialog) {
         auto* files = static_cast<QFileDialog*>(dialog);
+        offered = files->directory().path();
         files->setDirectory(parent);
         files->selectFile(QStringLiteral("Моя игра"));
         dialog->accept();
@@ -182,6 +184,7 @@ TEST_F(LauncherWindowTest, NewGameCopiesTheSampleIntoANewFolderThatPassesAndSele
     const auto window = Open();
     Click(*window, "newGame");
     EXPECT_TRUE(*seen);
+    EXPECT_EQ(offered, QDir::homePath());  // not beside the sample, among the program's files
     const QString made = QDir(parent).filePath(QStringLiteral("Моя игра"));
     EXPECT_EQ(window->Folder(), made);
     EXPECT_TRUE(QFile::exists(made + QStringLiteral("/que/vopros.txt")));

@@ -67,6 +67,17 @@ TEST(LauncherProgram, TheCheckOfTheSampleSaysReadyAndGivesZero) {
     EXPECT_EQ(here.out, check.out);
 }
 
+TEST(LauncherProgram, TheCheckNeedsNoScreen) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVELIN_START), {QStringLiteral("--check"), QStringLiteral(TARVELIN_SAMPLE_DIR)});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("Игра готова: ошибок и предупреждений нет.\n"));
+}
+
 TEST(LauncherProgram, TheCheckPrintsOneFindingALineAndTheCountsLast) {
     CraftedFolder folder;
     QList<QByteArray> lines = CraftedFolder::SampleLines();

@@ -74,6 +74,25 @@ TEST(Screenful, FillsTheLargestScreen) {
     }
 }
 
+// The bound found without measuring each character is below the screenful, yet far above any
+// caption of the layouts, so that start-up measures nothing.
+TEST(Screenful, TheUnmeasuredBoundLiesBelowTheScreenful) {
+    for (const QFont& font : {Fonts::Sans(11), Fonts::Sans(25), Fonts::Sans(31), Fonts::Sans(33), Fonts::Comic(33)}) {
+        SCOPED_TRACE(font.family().toStdString() + " " + std::to_string(font.pixelSize()));
+        const qsizetype few = FewestOnAScreen(font);
+        EXPECT_LE(few, ScreenfulOfCharacters(font));
+        EXPECT_GE(few, 100);
+    }
+}
+
+TEST(Screenful, ATextAsLongAsTheBoundShowsWhole) {
+    QWidget window;
+    Label label(&window, QStringLiteral("label"), QRect(0, 0, 100, 20), Fonts::Sans(31), true);
+    const QString text(label.SurelySeen(), QChar(0x0448));
+    label.SetCaption(text);
+    EXPECT_EQ(label.Caption(), text);
+}
+
 TEST(Screenful, LabelShowsNoMoreThanItsScreenful) {
     QWidget window;
     Label label(&window, QStringLiteral("label"), QRect(0, 0, 100, 20), Fonts::Sans(31), true);

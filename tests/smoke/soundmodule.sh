@@ -6,7 +6,11 @@ exe=$1 module=$2
 fail() { echo "$*"; exit 1; }
 [[ $(dirname "$module") == $(dirname "$exe") && $(basename "$module") == libtarvelin-sound.so ]] ||
   fail "the sound module is not beside the program: $module"
-! ldd "$exe" | grep -i multimedia || fail "the program links the sound system"
-ldd "$module" | grep -q libQt6Multimedia || fail "the sound module does not link Qt Multimedia"
-nm -D --defined-only "$module" | grep -qw tarvelin_MakeBeepPlayer || fail "the sound module lacks its function"
+# Each listing is read whole before it is searched: a search that stops early would break the pipe.
+program_links=$(ldd "$exe")
+module_links=$(ldd "$module")
+module_symbols=$(nm -D --defined-only "$module")
+! grep -i multimedia <<<"$program_links" || fail "the program links the sound system"
+grep -q libQt6Multimedia <<<"$module_links" || fail "the sound module does not link Qt Multimedia"
+grep -qw tarvelin_MakeBeepPlayer <<<"$module_symbols" || fail "the sound module lacks its function"
 echo "ok"
