@@ -1,6 +1,6 @@
 #include "RoundRectShape.h"
 
-#include <QBitmap>
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 
@@ -32,21 +32,35 @@ RoundRectShape::RoundRectShape(QWidget* parent, const QString& objectName, const
 }
 
 QRegion RoundRectShape::Area() const {
-    QBitmap bits(size());
-    bits.fill(Qt::color0);
-    QPainter painter(&bits);
-    painter.setPen(QPen(Qt::color1, outline_));
-    painter.setBrush(Qt::color1);
-    Trace(painter, size(), cornerSize_, outline_);
+    // Painted as the shape paints itself, onto a clear picture: the pixels it covers are the area.
+    // (A one-bit QBitmap painted the same way now and then lost pixels of its bottom row.)
+    QImage picture(size(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    Paint(painter);
     painter.end();
-    return QRegion(bits);
+    QRegion area;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width();) {
+            while (x < picture.width() && qAlpha(line[x]) == 0) ++x;
+            const int start = x;
+            while (x < picture.width() && qAlpha(line[x]) != 0) ++x;
+            if (x > start) area += QRect(start, y, x - start, 1);
+        }
+    }
+    return area;
+}
+
+void RoundRectShape::Paint(QPainter& painter) const {
+    painter.setPen(QPen(Qt::black, outline_));
+    painter.setBrush(Qt::white);
+    Trace(painter, size(), cornerSize_, outline_);
 }
 
 void RoundRectShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, outline_));
-    painter.setBrush(Qt::white);
-    Trace(painter, size(), cornerSize_, outline_);
+    Paint(painter);
 }
 
 }  // namespace tarvelin

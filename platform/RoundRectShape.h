@@ -2,6 +2,8 @@
 #include <QRegion>
 #include <QWidget>
 
+class QPainter;
+
 namespace tarvelin {
 
 // A shape control: a white rectangle with elliptic corners and a black outline of the given
@@ -19,6 +21,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Paint(QPainter& painter) const;
+
     int cornerSize_;
     int outline_;
 };

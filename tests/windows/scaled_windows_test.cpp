@@ -174,14 +174,17 @@ TEST_P(ScaledWindows, TheQuestionCardIsTheWindowsShapeToThePixelWithItsOutlineSc
     const QImage picture = Form1.grab().toImage();
     ASSERT_EQ(picture.size(), Form1.size());
     int maroonInside = 0, cardOutside = 0;
+    QPoint firstInside, firstOutside;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const bool maroon = PixelOf(picture, {x, y}) == Maroon, inside = shape.contains(QPoint(x, y));
-            if (inside && maroon) ++maroonInside;
-            if (!inside && !maroon && !labels.contains(QPoint(x, y))) ++cardOutside;
+            if (inside && maroon && maroonInside++ == 0) firstInside = {x, y};
+            if (!inside && !maroon && !labels.contains(QPoint(x, y)) && cardOutside++ == 0) firstOutside = {x, y};
         }
-    EXPECT_EQ(maroonInside, 0) << "pixels of the key colour left inside the window's shape";
-    EXPECT_EQ(cardOutside, 0) << "pixels of the card cut off by the window's shape";
+    EXPECT_EQ(maroonInside, 0) << "pixels of the key colour left inside the window's shape, the first at "
+                               << firstInside.x() << ", " << firstInside.y();
+    EXPECT_EQ(cardOutside, 0) << "pixels of the card cut off by the window's shape, the first at " << firstOutside.x()
+                              << ", " << firstOutside.y() << ": " << std::hex << PixelOf(picture, firstOutside);
 
     // The outline along the card's top edge, as wide as a line at this scale, then the white card.
     const int line = scale.Line(1), middle = card.center().x();
