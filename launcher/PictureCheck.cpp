@@ -23,13 +23,21 @@ struct Use {
     int button;
 };
 
+// What the rules had done when the picture's request fails, and so what goes wrong in the game.
 Use UseOf(Image image) {
+    constexpr const char* NeverEnds = ", и игра не сможет закончиться";
     switch (image.kind) {
-    case ImageKind::Miss: return {"при промахе", MainLayout::CellSize};
-    case ImageKind::Deck: return {"при попадании в корабль", MainLayout::CellSize};
-    case ImageKind::Prize: return {"при попадании в приз (и тогда не будет ни заставки, ни призового вопроса)",
-                                   MainLayout::CellSize};
-    case ImageKind::Used: return {"после вопроса уровня " + std::to_string(image.level), MainLayout::QuestionSize};
+    case ImageKind::Miss: return {"при каждом промахе", MainLayout::CellSize};
+    case ImageKind::Deck:
+        return {std::string("при каждом попадании в корабль; попадание не засчитается, вопроса не будет") + NeverEnds,
+                MainLayout::CellSize};
+    case ImageKind::Prize:
+        return {std::string("при попадании в приз; не будет ни заставки, ни призового вопроса") + NeverEnds,
+                MainLayout::CellSize};
+    case ImageKind::Used:
+        return {"когда выберут вопрос уровня " + std::to_string(image.level) +
+                    "; вопрос не покажется, а его кнопка больше не откроется",
+                MainLayout::QuestionSize};
     }
     return {"", MainLayout::CellSize};
 }

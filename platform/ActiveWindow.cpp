@@ -1,17 +1,39 @@
 #include "ActiveWindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <algorithm>
 
 #include "Form.h"
+#include "Guard.h"
+#include "WindowSystem.h"
 
 namespace tarvelin {
+
+class ActiveWindow::ClickWatch : public QObject {
+public:
+    explicit ClickWatch(ActiveWindow& owner) : owner_(owner) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool onMain = event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+                            static_cast<QWidget*>(watched)->window() == owner_.Main();
+        if (onMain) Guarded([this] { owner_.MainWindowChosen(); });
+        return false;
+    }
+
+private:
+    ActiveWindow& owner_;
+};
+
+ActiveWindow::ActiveWindow() = default;
+ActiveWindow::~ActiveWindow() = default;
 
 void ActiveWindow::Register(Form* form) { forms_.push_back(form); }
 
 void ActiveWindow::Unregister(Form* form) {
     std::erase(forms_, form);
     std::erase(requested_, form);
+    std::erase(inFront_, form);
     if (active_ == form) active_ = nullptr;
 }
 
@@ -28,6 +50,34 @@ void ActiveWindow::Request(Form* form) {
     form->activateWindow();
 }
 
+void ActiveWindow::KeepInFront(Form* form) {
+    if (std::find(inFront_.begin(), inFront_.end(), form) == inFront_.end()) inFront_.push_back(form);
+    WindowSystem::KeepAbove(*form, true);
+    if (!clickWatch_) {
+        clickWatch_ = std::make_unique<ClickWatch>(*this);
+        QCoreApplication::instance()->installEventFilter(clickWatch_.get());
+    }
+}
+
+void ActiveWindow::MainWindowChosen() {
+    Form* main = Main();
+    if (!main || inFront_.empty() || KeptInFront(main)) return;
+    LetGoOfTheFront(main);
+    main->raise();
+}
+
+bool ActiveWindow::KeptInFront(const Form* form) const {
+    return std::find(inFront_.begin(), inFront_.end(), form) != inFront_.end();
+}
+
+void ActiveWindow::LetGoOfTheFront(Form* except) {
+    std::erase_if(inFront_, [except](Form* front) {
+        if (front == except) return false;
+        if (front->isVisible()) WindowSystem::KeepAbove(*front, false);
+        return true;
+    });
+}
+
 void ActiveWindow::PlatformActivated(Form* form) {
     // The answer to our own request: already handled when the window was shown. Answers come
     // late, after other windows may have been shown, so they must not count as the user's click.
@@ -39,6 +89,7 @@ void ActiveWindow::PlatformActivated(Form* form) {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != form) return;
     if (!form->isVisible()) return;
+    if (form == Main()) MainWindowChosen();
     Activate(form);
 }
 
@@ -48,6 +99,7 @@ void ActiveWindow::ReturnTo(Form* form) {
 
 void ActiveWindow::Hidden(Form* form) {
     std::erase(requested_, form);
+    std::erase(inFront_, form);
     if (active_ != form) return;
     active_ = Fallback();
     // Without a window manager nothing else would give that window the keyboard back.

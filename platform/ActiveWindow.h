@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 namespace tarvelin {
@@ -15,6 +16,11 @@ class Form;
 // themselves, and the platform's activation events feed the same logic.
 class ActiveWindow {
 public:
+    ActiveWindow();
+    ~ActiveWindow();
+    ActiveWindow(const ActiveWindow&) = delete;
+    ActiveWindow& operator=(const ActiveWindow&) = delete;
+
     void Register(Form* form);
     void Unregister(Form* form);
 
@@ -31,16 +37,30 @@ public:
     void PlatformActivated(Form* form);
     // The form becomes the active window again without its FormActivate (end of a modal showing).
     void ReturnTo(Form* form);
+    // The shown form stays in front of the others (the window manager keeps it above them), also
+    // when the program activates another window. It lets go when it is hidden or when the user
+    // clicks or activates the main window, which then comes to the front.
+    void KeepInFront(Form* form);
+    bool KeptInFront(const Form* form) const;
     // The form was hidden. If it was the active window, the activation goes back, without running
     // FormActivate, to a modal window still up or else to the main window.
     void Hidden(Form* form);
 
 private:
+    class ClickWatch;
+
     Form* Fallback() const;
+    void LetGoOfTheFront(Form* except);
+    // The user clicked or activated the main window: it comes to the front, and no window is kept
+    // over it any longer. Clicking it while it is active already activates nothing, so presses
+    // of the mouse count too.
+    void MainWindowChosen();
 
     std::vector<Form*> forms_;
     std::vector<Form*> requested_;  // activations asked of the platform, not yet answered
+    std::vector<Form*> inFront_;    // shown windows kept in front
     Form* active_ = nullptr;
+    std::unique_ptr<ClickWatch> clickWatch_;  // sees the user's presses while a window is kept in front
 };
 
 }  // namespace tarvelin

@@ -19,9 +19,13 @@ QFont Make(const QString& face, int pixelHeight) {
 
 void Install() {
     QFont::insertSubstitutions(SansFace, QStringList() << "DejaVu Sans" << "Liberation Sans");
-    // Comic Neue has no Cyrillic letters: a Russian question would mix two faces. Comfortaa is as
-    // friendly and has them.
-    QFont::insertSubstitutions(ComicFace, QStringList() << "Comfortaa" << "Comic Neue" << "DejaVu Sans");
+    // The question's face must read well to young pupils. Comic Neue has no Cyrillic letters (a
+    // Russian question would mix two faces), and Comfortaa draws т, п, и, д in their handwritten
+    // forms, which read as m, n, u, g. PT Sans, made for the languages of Russia, has the printed
+    // forms and letters as large as Andika's at the same height; Andika's line spacing (1.6 times
+    // the height) would leave room for six lines on the card where the game's questions are
+    // written for seven, PT Sans leaves eight.
+    QFont::insertSubstitutions(ComicFace, QStringList() << "PT Sans" << "DejaVu Sans");
 }
 
 QFont Sans(int pixelHeight) { return Make(SansFace, pixelHeight); }

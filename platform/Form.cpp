@@ -10,6 +10,7 @@
 #include "ActiveWindow.h"
 #include "GameError.h"
 #include "Guard.h"
+#include "WindowSystem.h"
 
 namespace tarvelin {
 
@@ -32,6 +33,7 @@ void Form::Show() {
     PlaceBeforeFirstShowing();
     show();
     raise();
+    if (keepInFront_) activation_.KeepInFront(this);
     activation_.Request(this);
     activation_.Activate(this);
 }
@@ -55,6 +57,9 @@ void Form::ShowModal() {
         }
     } restore{this, before};
     Show();
+    // Kept above the window it was shown from, not above every window of the program: a window
+    // shown while this one is up (the game-over window) can come in front of it.
+    if (isVisible() && before && before->isVisible()) WindowSystem::SetOwner(*this, before);
     if (isVisible()) loop.exec(QEventLoop::DialogExec);
 }
 

@@ -29,6 +29,10 @@ public:
     void ShowModal();
     // Hides the window (ending a modal showing); closing the main window ends the program.
     void Close();
+    // At every showing the window comes in front of the program's other windows, a modal one
+    // included, and stays there until it is hidden or the user clicks the main window: activating
+    // another window by the program's own doing (the end of a modal showing) does not bury it.
+    void KeepInFrontWhileShown() { keepInFront_ = true; }
 
     bool ShownModally() const { return modalLoop_ != nullptr; }
     bool IsMainWindow() const;
@@ -58,6 +62,7 @@ private:
     ActiveWindow& activation_;
     QEventLoop* modalLoop_ = nullptr;
     bool everShown_ = false;
+    bool keepInFront_ = false;
     QSize centreOuterSize_;
 };
 

@@ -1,9 +1,18 @@
 #include "WindowOpacity.h"
 
+#include <QRegion>
 #include <QWidget>
 #include <algorithm>
 
+#include "WindowSystem.h"
+
 namespace tarvelin {
+
+namespace {
+// Qt takes an empty region for "no shape at all", so the shape that leaves nothing of the window
+// is one pixel outside it.
+const QRegion NothingOfTheWindow(-1, -1, 1, 1);
+}  // namespace
 
 WindowOpacity::WindowOpacity(QWidget& window, int value) : window_(window), value_(std::clamp(value, 0, Opaque)) {
     Apply();
@@ -19,6 +28,13 @@ void WindowOpacity::FadeIn() {
     Apply();
 }
 
-void WindowOpacity::Apply() { window_.setWindowOpacity(value_ / double(Opaque)); }
+void WindowOpacity::Apply() {
+    window_.setWindowOpacity(value_ / double(Opaque));
+    if (value_ == 0)
+        window_.setMask(NothingOfTheWindow);
+    else
+        window_.clearMask();
+    WindowSystem::Flush();
+}
 
 }  // namespace tarvelin

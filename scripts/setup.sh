@@ -7,9 +7,9 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   qt6-translations-l10n  # the launcher's file dialogs in Russian
   libgtest-dev
-  fonts-dejavu-core fonts-comfortaa fonts-comic-neue
-  xvfb xauth libx11-dev libxdamage-dev
-  openbox xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
+  fonts-dejavu-core fonts-paratype
+  xvfb xauth libx11-dev libxcb1-dev libxdamage-dev
+  openbox picom xcompmgr xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
 )
 
 missing=()

@@ -1,12 +1,17 @@
 // The question window's layout: the card and its shape, the controls, fonts, colours and focus,
 // and how texts of any kind and length show on the card.
 #include <QGuiApplication>
+#include <QFontInfo>
 #include <QIcon>
+#include <QPainter>
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
+#include "Label.h"
+#include "QuestionBank.h"
+#include "BankText.h"
 #include "question_fixture.h"
 
 using namespace tarvelin;
@@ -226,6 +231,103 @@ TEST_F(QuestionWindow, AQuestionTooLongIsCutAtTheLabelsEdgesAndTheWindowNeverGro
         EXPECT_FALSE(Written(shot, QRect(QPoint(9, 58), QPoint(15, 400))));
         form.Close();
     }
+}
+
+// The question's face has Cyrillic in its printed forms, which young pupils read: т, п, и, д must
+// not look like the Latin m, n, u, g of the same face, as a handwritten Cyrillic makes them.
+TEST_F(QuestionWindow, TheQuestionsFaceHasPrintedCyrillicLetters) {
+    const QFont font = Label("question")->font();
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("PT Sans")) << "the face the set-up installs";
+    EXPECT_EQ(QFontInfo(font).pixelSize(), 33);
+    const auto drawn = [&font](const QString& letter) {
+        QImage image(48, 48, QImage::Format_Grayscale8);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, 0, 48, 48), Qt::AlignCenter, letter);
+        painter.end();
+        return image;
+    };
+    // The share of ink pixels (of either letter) where the two letters differ.
+    const auto difference = [&drawn](const QString& a, const QString& b) {
+        const QImage first = drawn(a), second = drawn(b);
+        int ink = 0, differ = 0;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x) {
+                const bool inFirst = qGray(first.pixel(x, y)) < 128, inSecond = qGray(second.pixel(x, y)) < 128;
+                ink += inFirst || inSecond;
+                differ += inFirst != inSecond;
+            }
+        return ink ? double(differ) / ink : 0.0;
+    };
+    const struct {
+        const char* cyrillic;
+        const char* latin;
+    } pairs[] = {{"т", "m"}, {"п", "n"}, {"и", "u"}, {"д", "g"}};
+    for (const auto& pair : pairs) {
+        const double share = difference(QString::fromUtf8(pair.cyrillic), QString::fromLatin1(pair.latin));
+        // A handwritten form reuses the Latin letter's glyph (Comfortaa's: nothing differs);
+        // printed forms differ in a fifth of their ink or more (п and n: the flat top).
+        EXPECT_GT(share, 0.15) << pair.cyrillic << " looks like " << pair.latin << " (" << share << " of the ink differs)";
+    }
+    // The measure finds nothing between letters of the same form: Cyrillic а and Latin a.
+    EXPECT_EQ(difference(QString::fromUtf8("а"), QStringLiteral("a")), 0.0);
+}
+
+// Every question of the sample bank shows whole on the card, in the real label: its lines fit
+// the label's height and none of its words is wider than the label.
+TEST_F(QuestionWindow, EverySampleQuestionFitsTheCard) {
+    tarvelin::QuestionBank bank;
+    bank.LoadQuestions([](int, const tarvelin::Text&) {});
+    std::vector<tarvelin::Text> questions{bank.PrizeQuestion};
+    for (int theme = 1; theme <= tarvelin::ThemeCount; ++theme)
+        for (int level = 1; level <= tarvelin::LevelCount; ++level) questions.push_back(bank.Questions[theme][level]);
+    QLabel* question = Label("question");
+    int tallest = 0;
+    for (const tarvelin::Text& bytes : questions) {
+        form.QuestionText = BankText(bytes, bank.Encoding);
+        ASSERT_FALSE(form.QuestionText.isEmpty());
+        SCOPED_TRACE(form.QuestionText.toStdString());
+        form.Show();
+        const int height = question->heightForWidth(question->width());
+        tallest = std::max(tallest, height);
+        EXPECT_LE(height, question->height());
+        for (const QString& word : form.QuestionText.split(u' ', Qt::SkipEmptyParts))
+            EXPECT_LE(question->fontMetrics().horizontalAdvance(word), question->width()) << word.toStdString();
+        form.Close();
+    }
+    EXPECT_EQ(questions.size(), 26u);
+    EXPECT_GT(tallest, question->fontMetrics().height()) << "some question takes more than one line";
+}
+
+// Nothing on the card covers its outline: not the countdowns' white ground at the lower curves,
+// whatever they count, nor the question's.
+TEST_F(QuestionWindow, TheCardsOutlineIsWholeWhateverTheCountdownsShow) {
+    QWidget* card = form.findChild<QWidget*>(QStringLiteral("Shape"));
+    ASSERT_NE(card, nullptr);
+    const QImage alone = card->grab().toImage();
+    std::vector<QPoint> outline;  // the card's outline in the window's coordinates
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (alone.pixelColor(x, y) == Qt::black) outline.push_back(card->pos() + QPoint(x, y));
+    ASSERT_GT(outline.size(), 1000u);
+    form.QuestionText = QString::fromUtf8("Очень длинный вопрос ").repeated(40);
+    form.Show();
+    auto* tim1 = static_cast<tarvelin::Label*>(Label("tim1"));
+    auto* tim2 = static_cast<tarvelin::Label*>(Label("tim2"));
+    for (int count = 0; count <= 30; ++count) {
+        SCOPED_TRACE(count);
+        tim1->SetCaption(QString::number(count));
+        tim2->SetCaption(QString::number(count));
+        const QImage shot = form.grab().toImage();
+        int cut = 0;
+        for (const QPoint& point : outline) cut += shot.pixelColor(point) != Qt::black;
+        EXPECT_EQ(cut, 0) << "outline pixels covered";
+    }
+    // The countdown still shows its digits on the white card.
+    const QImage shot = form.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(tim2->geometry().topLeft() + QPoint(1, 1)), QColor(Qt::white));
 }
 
 TEST_F(QuestionWindow, CentredWhenFirstShownAndInTheSamePlaceAfterwards) {

@@ -33,6 +33,10 @@ protected:
     QString Shown() const { return fgend.Label1->Caption(); }
     // The opacity the window itself was given, on the program's scale.
     int WindowOpacityGiven() const { return int(std::lround(fgend.windowOpacity() * 255)); }
+    // Without a compositor the window's shape decides what is seen: all of the window (no shape
+    // at all), or nothing of it (a shape that leaves none of its pixels).
+    bool ShapeLeavesAll() const { return fgend.mask().isEmpty(); }
+    bool ShapeLeavesNothing() const { return !fgend.mask().isEmpty() && fgend.mask().intersected(fgend.rect()).isEmpty(); }
     // Another window of the program is made active, then this one: the user clicks back and forth.
     void ClickAwayAndBack() {
         PlatformActivates(Forma);
@@ -48,6 +52,7 @@ TEST_F(GameOverWindow, IsBuiltHiddenOpaqueAndCentredWhenShown) {
     EXPECT_EQ(fgend.size(), QSize(497, 175));
     EXPECT_EQ(fgend.Opacity(), 255);
     EXPECT_EQ(WindowOpacityGiven(), 255);
+    EXPECT_TRUE(ShapeLeavesAll());
     EXPECT_FALSE(fgend.Timer1.Enabled());
     EXPECT_EQ(fgend.EndTick, 0);
     EXPECT_EQ(fgend.GreenFinal, 0u);
@@ -99,6 +104,7 @@ TEST_F(GameOverWindow, RunsItsTwelveTicksWithFadesAndHidesItself) {
         EXPECT_EQ(Shown(), row.text);
         EXPECT_EQ(fgend.Opacity(), row.opacity);
         EXPECT_EQ(WindowOpacityGiven(), row.opacity);
+        EXPECT_EQ(row.opacity == 255 ? ShapeLeavesAll() : ShapeLeavesNothing(), true);
         EXPECT_EQ(fgend.isVisible(), row.visible);
         EXPECT_EQ(fgend.Timer1.Enabled(), row.tick < 12);
     }
@@ -290,13 +296,16 @@ TEST_F(GameOverWindow, AnActivationWhileFadedOutStaysUnseenUntilTheFadeIn) {
         EXPECT_EQ(Shown(), Heading);
         EXPECT_EQ(fgend.Opacity(), 0);
         EXPECT_EQ(WindowOpacityGiven(), 0);
+        EXPECT_TRUE(ShapeLeavesNothing());
         for (int tick = 1; tick <= 6; ++tick) {
             Tick();
             EXPECT_EQ(fgend.Opacity(), 0) << "tick " << tick;
+            EXPECT_TRUE(ShapeLeavesNothing()) << "tick " << tick;
         }
         Tick();
         EXPECT_EQ(fgend.Opacity(), 255);
         EXPECT_EQ(WindowOpacityGiven(), 255);
+        EXPECT_TRUE(ShapeLeavesAll());
         EXPECT_EQ(Shown(), Draw);
         Tick(5);
         EXPECT_FALSE(fgend.isVisible());
@@ -346,6 +355,86 @@ TEST_F(GameOverWindow, ComesUpAndRunsOverAModalQuestionWindow) {
     EXPECT_TRUE(ran) << "the question window was not shown modally";
     EXPECT_FALSE(Form1.isVisible());
     EXPECT_FALSE(fgend.isVisible());
+}
+
+// Fading hides nothing and shows nothing by the program's own logic: the window stays shown and
+// active, no activation runs, and only its opacity and shape change.
+TEST_F(GameOverWindow, FadesRunNoShowingHidingOrActivation) {
+    Forma.Show();
+    fgend.Show();
+    struct Watch : QObject {
+        int shows = 0, hides = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            shows += event->type() == QEvent::Show;
+            hides += event->type() == QEvent::Hide;
+            return false;
+        }
+    } watch;
+    fgend.installEventFilter(&watch);
+    Tick(4);
+    ASSERT_TRUE(ShapeLeavesNothing());
+    Tick(3);
+    ASSERT_TRUE(ShapeLeavesAll());
+    Tick(3);
+    ASSERT_TRUE(ShapeLeavesNothing());
+    EXPECT_EQ(watch.shows, 0);
+    EXPECT_EQ(watch.hides, 0);
+    EXPECT_TRUE(fgend.isVisible());
+    EXPECT_EQ(program.activation.Active(), &fgend);
+    EXPECT_EQ(fgend.EndTick, 10) << "no activation started the sequence again";
+    Tick(2);
+    EXPECT_EQ(watch.hides, 1) << "hidden once, at the end";
+}
+
+// The game-over window stays in front of the others while it runs, also after a question shown
+// under it ends and hands the activation back to the main window; the host's click on the main
+// window, or the window's hiding, lets go.
+TEST_F(GameOverWindow, StaysInFrontUntilHiddenOrTheHostClicksTheMainWindow) {
+    const ActiveWindow& activation = program.activation;
+    Forma.Show();
+    EXPECT_FALSE(activation.KeptInFront(&Forma));
+    Form1.QuestionText = QStringLiteral("?");
+    const bool ran = windows_test::InsideModalShowing(
+        Form1, [this] { Form1.ShowModal(); },
+        [&] {
+            fgend.Show();
+            EXPECT_TRUE(activation.KeptInFront(&fgend));
+            EXPECT_FALSE(activation.KeptInFront(&Form1));
+            // The host's clicks on the question card, on the way to its done button, let go of
+            // nothing.
+            QTest::mouseClick(Form1.findChild<QWidget*>(QStringLiteral("question")), Qt::LeftButton);
+            EXPECT_TRUE(activation.KeptInFront(&fgend));
+        });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(activation.Active(), &Forma) << "the end of the modal showing hands the activation back";
+    EXPECT_TRUE(activation.KeptInFront(&fgend)) << "but the game-over window stays in front";
+    PlatformActivates(fgend);  // the host clicks the game-over window itself
+    EXPECT_TRUE(activation.KeptInFront(&fgend));
+    QTest::mouseClick(fgend.Label1, Qt::LeftButton);
+    EXPECT_TRUE(activation.KeptInFront(&fgend));
+    PlatformActivates(Forma);  // the host clicks the main window
+    EXPECT_FALSE(activation.KeptInFront(&fgend));
+    EXPECT_TRUE(fgend.isVisible());
+
+    struct Case {
+        const char* name;
+        std::function<void()> letGo;
+    };
+    const std::vector<Case> table = {
+        {"hidden at the end of the sequence", [this] { Tick(12); }},
+        {"the host activates the main window", [this] { PlatformActivates(Forma); }},
+        // The main window is the active one already: the click activates nothing, yet it counts.
+        {"the host clicks a control of the main window", [this] { ClickOnMainWindow(QStringLiteral("Panel1")); }},
+    };
+    for (const Case& row : table) {
+        SCOPED_TRACE(row.name);
+        fgend.Show();
+        EXPECT_TRUE(activation.KeptInFront(&fgend)) << "each showing keeps it in front again";
+        row.letGo();
+        EXPECT_FALSE(activation.KeptInFront(&fgend));
+        if (fgend.isVisible()) Tick(12 - fgend.EndTick);
+        ASSERT_FALSE(fgend.isVisible());
+    }
 }
 
 }  // namespace

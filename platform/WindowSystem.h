@@ -1,0 +1,24 @@
+#pragma once
+
+class QWidget;
+
+// The connection to the window system, where the program needs more of it than Qt's widgets give.
+namespace tarvelin::WindowSystem {
+
+// Sends every request still waiting in the connection's buffer to the display server now. Qt
+// sends a changed window property only with the next traffic that happens to come, which may be
+// seconds later; a change that must be seen at once is followed by this. Does nothing on a
+// platform without such a connection (offscreen).
+void Flush();
+
+// Tells the window manager that the window belongs to the owner (or to no window at all): the
+// window is kept above its owner only. For a modal window without it, a window manager keeps the
+// window above every window of the program, even one shown after it. Call after showing the
+// window: Qt resets it at every showing.
+void SetOwner(QWidget& window, QWidget* owner);
+
+// Asks the window manager to keep the shown window above all normal windows, or no longer. Does
+// nothing without a window manager: there a window stays where it was last raised.
+void KeepAbove(QWidget& window, bool above);
+
+}  // namespace tarvelin::WindowSystem
