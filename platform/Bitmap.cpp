@@ -79,7 +79,8 @@ void CompletePalette(QImage& image) {
 // full 0..255 range, so that the brightest value is white (255) and not 248.
 std::array<uchar, 256> ChannelScale(int bits) {
     std::array<uchar, 256> scale{};
-    const int top = (1 << bits) - 1;
+    // A mask may be up to 32 bits wide; a channel of a byte or more needs no scaling.
+    const int top = bits >= 8 ? 255 : (1 << bits) - 1;
     for (int value = 0; value < 256; ++value)
         scale[value] = static_cast<uchar>(bits >= 8 ? value : ((value >> (8 - bits)) * 255 + top / 2) / top);
     return scale;

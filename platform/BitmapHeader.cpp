@@ -5,10 +5,6 @@ namespace tarvelin {
 namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
-constexpr std::int64_t MaxSide = 8192;
-// A button picture needs nothing near this; a file of a few bytes could otherwise ask for
-// gigabytes of run-length pixels.
-constexpr std::int64_t MaxPixels = 4096 * 4096;
 
 enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
@@ -69,7 +65,8 @@ std::optional<Header> ReadHeader(const Bytes& bytes) {
 
 bool SaneFormat(const Header& h) {
     const std::int64_t rows = h.height < 0 ? -h.height : h.height;
-    if (h.width < 1 || rows < 1 || h.width > MaxSide || rows > MaxSide || h.width * rows > MaxPixels) return false;
+    if (h.width < 1 || rows < 1 || h.width > MaxBitmapSide || rows > MaxBitmapSide ||
+        h.width * rows > MaxBitmapPixels) return false;
     if (h.planes != 1) return false;
     switch (h.compression) {
     case Rgb: return h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8 || h.bitCount == 16 || h.bitCount == 24 || h.bitCount == 32;

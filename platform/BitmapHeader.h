@@ -6,6 +6,11 @@
 
 namespace tarvelin {
 
+// The largest picture a file may declare: far beyond a button's, but a bound on what a file of a
+// few bytes can make the decoder allocate.
+constexpr int MaxBitmapSide = 8192;
+constexpr std::int64_t MaxBitmapPixels = 4096 * 4096;
+
 // What a BMP file's headers promise, once they have been found complete and consistent.
 struct BitmapLayout {
     int width = 0;

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   qt6-translations-l10n  # the launcher's file dialogs in Russian
   libgtest-dev
+  clang libclang-rt-14-dev  # the fuzz targets
   fonts-dejavu-core fonts-paratype
   xvfb xauth libx11-dev libxcb1-dev libxdamage-dev
   openbox picom xcompmgr xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks

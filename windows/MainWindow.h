@@ -41,6 +41,8 @@ public:
     // The cell button sb01..sb100 at row, column (1..10 each) and the question button spbTL.
     ImageButton& CellButton(int row, int column) const { return *sb_[row][column]; }
     ImageButton& QuestionButton(int theme, int level) const { return *spb_[theme][level]; }
+    // What the rules count, read-only, for checks of the game's state from outside.
+    const Rules& rules() const { return rules_; }
 
 protected:
     // The first activation prepares the game; later ones do nothing.

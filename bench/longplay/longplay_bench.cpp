@@ -1,0 +1,152 @@
+// Long play: the real program on the sample folder, played to its end, then an hour of simulated
+// seconds (or as many minutes as asked: longplay_bench MINUTES) in which the question card is
+// asked again every minute and runs both countdowns with their beeps, and the main window's end
+// delay clock is left ticking. Prints the peak and the current memory at the start, after the
+// first minute and at the end; fails when the memory at the end is more than 3 % above the
+// memory after the first minute.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "Application.h"
+#include "Beeper.h"
+#include "Figures.h"
+#include "GameFolder.h"
+#include "MainWindow.h"
+#include "Program.h"
+#include "ProgramWindows.h"
+#include "QuietPlatform.h"
+#include "Random.h"
+#include "StoppedClocks.h"
+#include "UgameEnd.h"
+#include "Ura.h"
+#include "question.h"
+
+namespace {
+
+using namespace tarvelin;
+
+constexpr std::uint64_t Seed = 2026;
+
+// A kilobyte figure from /proc/self/status: VmHWM (peak) or VmRSS (now).
+long StatusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+    return -1;
+}
+
+struct Memory {
+    long peakKb = StatusKb("VmHWM");
+    long nowKb = StatusKb("VmRSS");
+};
+
+void Print(const char* when, const Memory& memory) {
+    std::printf("%-28s peak %7.1f MiB   now %7.1f MiB\n", when, memory.peakKb / 1024.0, memory.nowKb / 1024.0);
+}
+
+void Click(QWidget& window, const QString& name) {
+    auto* widget = window.findChild<QWidget*>(name);
+    if (!widget) {
+        std::fprintf(stderr, "no control %s\n", qPrintable(name));
+        std::exit(2);
+    }
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Plays the board to its end: the prize with its banner, every deck with a question answered at
+// once, then one point, which starts the end delay.
+void PlayToTheEnd(Program& program) {
+    TForma& main = *program.Forma;
+    TForm1& card = *program.Form1;
+    const Grid fleet = windows_test::FleetFromSeed(Seed);
+    int question = 0;
+    for (int row = 1; row <= BoardSize; ++row)
+        for (int column = 1; column <= BoardSize; ++column) {
+            const QString cell = windows_test::CellName(row, column);
+            const std::uint8_t kind = fleet[row][column];
+            if (kind == ckPrize) {
+                Click(main, cell);
+                for (int tick = 0; tick < 3; ++tick) program.Form2->Timer1.Fire();
+                Click(card, QStringLiteral("BitBtn1"));
+            } else if (kind == ckDeck) {
+                Click(main, cell);
+                // The card comes up modally; this runs inside its loop and closes it.
+                QTimer::singleShot(0, &card, [&card] { Click(card, QStringLiteral("BitBtn1")); });
+                Click(main, windows_test::QuestionName(question / LevelCount + 1, question % LevelCount + 1));
+                ++question;
+            }
+        }
+    Click(main, QStringLiteral("BitBtn1"));
+    if (main.rules().HitCount() != Rules::AllTargets || !main.Timer1.Enabled()) {
+        std::fprintf(stderr, "the game did not get to its end delay\n");
+        std::exit(2);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int minutes = argc > 1 ? std::atoi(argv[1]) : 60;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PrepareApplication(app);
+    StoppedClocks clocks;
+    const QuietPlatform quiet;
+    GameFolder folder;
+    int bells = 0;
+    SystemBeeper sound([&bells] { ++bells; });
+    struct : Beeper {
+        Beeper* sound = nullptr;
+        int count = 0;
+        void Beep() override {
+            ++count;
+            sound->Beep();
+        }
+    } beeper;
+    beeper.sound = &sound;
+    ClockRandom random(Seed);
+    Program program(beeper, random);
+    program.Forma->Show();
+    PlayToTheEnd(program);
+    QCoreApplication::processEvents();
+    const Memory start;
+
+    TForm1& card = *program.Form1;
+    Memory afterMinute;
+    for (int second = 0; second < minutes * 60; ++second) {
+        if (second % 60 == 0) {
+            // The host asks the next question: the card starts both countdowns over.
+            card.QuestionText = QStringLiteral("Вопрос минуты %1").arg(second / 60 + 1);
+            card.Close();
+            card.Show();
+        }
+        // The main window's clock runs on as if never stopped; the others tick while they are on.
+        program.Forma->Timer1.Fire();
+        for (Form* form : {static_cast<Form*>(&card), static_cast<Form*>(program.fgend.get())})
+            if (form->Timer1.Enabled()) form->Timer1.Fire();
+        QCoreApplication::processEvents();
+        if (second == 59) afterMinute = Memory();
+    }
+    const Memory end;
+
+    std::printf("long play: %d simulated minutes, %d countdown beeps (%d through the bell)\n", minutes,
+                beeper.count, bells);
+    Print("at the start", start);
+    Print("after a minute", afterMinute);
+    Print("at the end", end);
+    // Flat: what the first minute needed is all the rest needs, give or take allocator slack.
+    constexpr double FlatAim = 1.03;
+    const std::string last = "at the end of " + std::to_string(minutes) + " minutes";
+    bench::PrintFigure("peak memory " + last, end.peakKb / 1024.0, "peak memory after a minute",
+                       afterMinute.peakKb / 1024.0, "MiB", FlatAim);
+    bench::PrintFigure("memory in use " + last, end.nowKb / 1024.0, "memory in use after a minute",
+                       afterMinute.nowKb / 1024.0, "MiB", FlatAim);
+    const bool flat = end.peakKb <= afterMinute.peakKb * FlatAim && end.nowKb <= afterMinute.nowKb * FlatAim;
+    return flat ? 0 : 1;
+}

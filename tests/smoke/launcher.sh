@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# launcher.sh LAUNCHER XCLOSE SAMPLE WIDTH HEIGHT: on an X server of its own (Xvfb, WIDTH x HEIGHT)
+# with openbox, starts the game through the launcher in a copy of the sample folder; expects the
+# game's main window, frame and all, inside the screen and as large as one scale factor for the
+# screen allows; closes it as a user would and expects the game's exit code 0 from the launcher.
+set -euo pipefail
+launcher=$1 xclose=$2 sample=$3 width=$4 height=$5
+work=$(mktemp -d)
+helpers=()
+finish() {
+  for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+mkdir "$work/game" "$work/home"
+cp -r "$sample"/. "$work/game"/
+unset QT_QPA_PLATFORM TARVELIN_SCALE QT_SCALE_FACTOR
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+helpers+=($!)
+for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start"; exit 3; }
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 & helpers+=($!)
+for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+
+"$launcher" "$work/game" >"$work/launcher.log" 2>&1 & pid=$!
+window=""
+for _ in $(seq 300); do
+  window=$(xwininfo -root -tree 2>/dev/null | awk '/"Тарвелин"/ {print $1; exit}' || true)
+  if [[ -n "$window" ]] && xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "="; then break; fi
+  sleep 0.1
+done
+[[ -n "$window" ]] || { echo "no game window"; cat "$work/launcher.log"; kill "$pid"; exit 3; }
+sleep 0.5  # the window manager places the window once mapped
+
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+info=$(xwininfo -id "$window")
+x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+w=$(awk '/Width:/ {print $2}' <<<"$info")
+h=$(awk '/Height:/ {print $2}' <<<"$info")
+echo "client ${w}x${h} at $x,$y; frame $left $right $top $bottom; screen ${width}x${height}"
+status=0
+if ((x - left < 0 || y - top < 0 || x + w + right > width || y + h + bottom > height)); then
+  echo "the main window's frame runs off the screen"; status=5
+fi
+# One step (0.05) larger would not fit: the factor is as large as fits, within 0.75 to 3.
+if ! awk -v w="$w" -v h="$h" -v fw=$((left + right)) -v fh=$((top + bottom)) -v sw="$width" -v sh="$height" 'BEGIN {
+    f = w / 1255; if (h / 693 < f) f = h / 693
+    if (fw < 16) fw = 16; if (fh < 39) fh = 39
+    next_f = f + 0.05 + 0.01
+    exit !(f >= 2.99 || 1255 * next_f + fw > sw || 693 * next_f + fh > sh) }'; then
+  echo "a larger factor would still fit"; status=6
+fi
+
+"$xclose" "Тарвелин" 30 || status=3
+for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "launcher still running"; kill "$pid"; exit 4; fi
+wait "$pid" && code=0 || code=$?
+echo "launcher exit code $code"
+((code == 0)) || status=$code
+exit "$status"
