@@ -22,7 +22,9 @@ namespace {
 
 // A Windows button's raised (or, pressed, sunken) bevel: an outer and an inner ring, each `line`
 // pixels wide, light at the top and left and dark at the bottom and right. At one pixel it is
-// the classic two-pixel frame.
+// the classic two-pixel frame, pixel for pixel as Qt's qDrawWinButton draws it, but from
+// one-pixel bars: Qt strokes each of its polylines as a path, which for the main window's 125
+// buttons cost about ten milliseconds of start-up.
 void DrawBevel(QPainter& painter, const QRect& area, const QPalette& palette, bool down, int line) {
     const QColor light = palette.light().color(), shadow = palette.shadow().color();
     const QColor face = palette.button().color(), dark = palette.dark().color();

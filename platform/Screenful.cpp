@@ -9,15 +9,13 @@ namespace tarvelin {
 
 namespace {
 
-// The narrowest advance among the characters the question file can bring: printable ASCII and
-// the Cyrillic block, at least one pixel.
+// The narrowest advance among the characters that are narrow in every face: punctuation, the
+// thin Latin letters and their Cyrillic kin, at least one pixel. Only these are looked up, so that
+// a font's first use loads a few glyphs rather than two alphabets.
 int NarrowestAdvance(const QFontMetrics& metrics) {
+    const QString narrow = QStringLiteral(" !'(),-./:;I[]`fijlrt|\u0406\u0407\u0408\u0456\u0457\u0458\u0455");
     int narrowest = metrics.horizontalAdvance(QLatin1Char('x'));
-    const auto consider = [&](char16_t from, char16_t to) {
-        for (char16_t c = from; c <= to; ++c) narrowest = std::min(narrowest, metrics.horizontalAdvance(QChar(c)));
-    };
-    consider(0x21, 0x7E);
-    consider(0x400, 0x45F);
+    for (const QChar c : narrow) narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
     return std::max(1, narrowest);
 }
 

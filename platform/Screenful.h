@@ -9,7 +9,7 @@ namespace tarvelin {
 qsizetype ScreenfulOfCharacters(const QFont& font);
 // Fewer characters than that, found without measuring each one: as many lines of the font's
 // widest character. A text no longer than this is seen whole, and needs no exact measure, which
-// costs a look-up of some 190 glyphs for each new font (a few milliseconds at start-up).
+// costs a look-up of a few dozen glyphs for each new font.
 qsizetype FewestOnAScreen(const QFont& font);
 
 }  // namespace tarvelin

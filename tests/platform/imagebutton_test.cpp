@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <qdrawutil.h>
 
 #include "GameError.h"
 #include "GameFolder.h"
@@ -94,6 +96,30 @@ TEST_F(ButtonOnWindow, TheBuiltInPictureShowsCyanWithItsWhiteCornersSeeThrough) 
     EXPECT_EQ(shown.pixel(2, 34), face.pixel(2, 34)) << "white corner of the picture";
     EXPECT_EQ(shown.pixel(2 + 4, 2 + 16), qRgb(0, 255, 255));
     EXPECT_EQ(shown.pixel(2, 2 + 16), qRgb(0, 0, 0)) << "outline";
+}
+
+// The frame is the toolkit's own Windows button frame, pixel for pixel, raised and pressed, at
+// the sizes of the board's cells and question buttons and at a few others.
+TEST_F(ButtonOnWindow, TheFrameIsTheWindowsButtonFrameRaisedAndPressed) {
+    for (const QSize size : {QSize(5, 5), QSize(6, 9), QSize(37, 37), QSize(58, 58), QSize(40, 25)}) {
+        for (const bool down : {false, true}) {
+            SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()) + (down ? ", pressed" : ""));
+            blank->resize(size);
+            blank->setDown(down);
+            const QImage drawn = blank->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage expected(size, QImage::Format_RGB32);
+            expected.fill(Qt::magenta);
+            QPainter painter(&expected);
+            const QBrush face = blank->palette().brush(QPalette::Button);
+            qDrawWinButton(&painter, QRect(QPoint(), size), blank->palette(), down, &face);
+            painter.end();
+            ASSERT_EQ(drawn.size(), size);
+            int differing = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
+            EXPECT_EQ(differing, 0);
+        }
+    }
 }
 
 TEST_F(ButtonOnWindow, PressedThePictureSinksByOnePixel) {
