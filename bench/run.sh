@@ -8,11 +8,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build}")
-bash "$root/scripts/setup.sh"
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
-cmake --build "$build" --target benchmarks --parallel "${JOBS:-$(nproc)}"
+bash "$root/scripts/setup.sh" tests
+# The benchmarks are built with the tests, which the build folder may not have turned on yet.
+bash "$root/scripts/build.sh" "$build" -DBUILD_TESTING=ON benchmarks
 
 list="$build/bench/benchmarks.list"
 [[ -f "$list" ]] || { echo "no $list: configure $build again" >&2; exit 1; }

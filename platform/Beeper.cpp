@@ -11,13 +11,18 @@ static void RegisterAssets() { Q_INIT_RESOURCE(assets); }
 
 namespace tarvelin {
 
+QStringList SoundModulePlaces(const QString& programFolder) {
+    const QString name = QLatin1String(SoundModuleName);
+    return {programFolder + QLatin1Char('/') + name,
+            programFolder + QStringLiteral("/" TARVELIN_MODULES_FROM_PROGRAM "/") + name};
+}
+
 Beeper::~Beeper() = default;
 
-SystemBeeper::SystemBeeper(std::function<void()> bell, QString soundModule)
+SystemBeeper::SystemBeeper(std::function<void()> bell, QStringList soundModules)
     : bell_(bell ? std::move(bell) : [] { QApplication::beep(); }),
-      soundModule_(soundModule.isEmpty()
-                       ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(SoundModuleName)
-                       : std::move(soundModule)) {
+      soundModules_(soundModules.isEmpty() ? SoundModulePlaces(QCoreApplication::applicationDirPath())
+                                           : std::move(soundModules)) {
     RegisterAssets();
 }
 
@@ -34,13 +39,14 @@ void SystemBeeper::Beep() {
 
 // The library stays loaded once it is: the player's code must outlive the player.
 void SystemBeeper::Load() {
-    QLibrary module(soundModule_);
-    const auto make = reinterpret_cast<MakeBeepPlayer>(module.resolve(MakeBeepPlayerSymbol));
-    if (!make) {
-        unavailable_ = true;
-        return;
+    for (const QString& place : soundModules_) {
+        QLibrary module(place);
+        if (const auto make = reinterpret_cast<MakeBeepPlayer>(module.resolve(MakeBeepPlayerSymbol))) {
+            player_.reset(make(bell_));
+            return;
+        }
     }
-    player_.reset(make(bell_));
+    unavailable_ = true;
 }
 
 }  // namespace tarvelin

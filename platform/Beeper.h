@@ -1,11 +1,16 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 namespace tarvelin {
 
 class BeepPlayer;
+
+// Where the sound module is looked for, in this order: beside the program (as the build makes
+// it), then in the program's installed module folder.
+QStringList SoundModulePlaces(const QString& programFolder);
 
 // Marks the end of a countdown, behind an interface that tests can count.
 class Beeper {
@@ -21,8 +26,8 @@ public:
 class SystemBeeper : public Beeper {
 public:
     // The bell that stands in where no sound can be played; QApplication::beep by default. The
-    // sound module is looked for beside the program unless a path is given.
-    explicit SystemBeeper(std::function<void()> bell = {}, QString soundModule = {});
+    // sound module is the first of the given paths that loads; by default of the places above.
+    explicit SystemBeeper(std::function<void()> bell = {}, QStringList soundModules = {});
     ~SystemBeeper() override;
     void Beep() override;
 
@@ -30,7 +35,7 @@ private:
     void Load();
 
     std::function<void()> bell_;
-    QString soundModule_;
+    QStringList soundModules_;
     std::unique_ptr<BeepPlayer> player_;
     bool unavailable_ = false;  // the module could not be loaded: ring the bell from now on
 };

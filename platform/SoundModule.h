@@ -18,7 +18,8 @@ public:
 using MakeBeepPlayer = BeepPlayer* (*)(std::function<void()> bell);
 inline constexpr char MakeBeepPlayerSymbol[] = "tarvelin_MakeBeepPlayer";
 
-// The module's file name without the system's prefix and suffix; it lies beside the program.
+// The module's file name without the system's prefix and suffix; it lies beside the program in
+// the build folder, and in the installed module folder once installed.
 inline constexpr char SoundModuleName[] = "tarvelin-sound";
 
 }  // namespace tarvelin

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# build.sh DIR [cmake options...]: configures once, then rebuilds only what changed.
+# build.sh DIR [-DOPTION=VALUE...] [TARGET...]: configures DIR the first time and whenever options
+# are given, then rebuilds only what changed: the given targets, or everything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1; shift
+options=() targets=()
+for arg in "$@"; do
+  if [[ "$arg" == -D* ]]; then options+=("$arg"); else targets+=(--target "$arg"); fi
+done
 if [[ ! -f "$dir/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+elif ((${#options[@]})); then
+  cmake -S "$root" -B "$dir" "${options[@]}" >/dev/null
 fi
-cmake --build "$dir" --parallel "${JOBS:-$(nproc)}"
+cmake --build "$dir" --parallel "${JOBS:-$(nproc)}" "${targets[@]}"

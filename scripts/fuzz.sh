@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?usage: fuzz.sh questions|bitmap [seconds]}
 seconds=${2:-0}
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" tests
 bash "$root/scripts/build.sh" "$root/build-fuzz" -DTARVELIN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 dir="$root/build-fuzz/tests/fuzz"
 mkdir -p "$dir/corpus/$target" "$dir/artifacts"

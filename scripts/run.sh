@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game and starts it on the sample game folder, through the launcher, which checks the
-# folder and picks the scale that fits the screen.
+# Builds the game and its launcher (and nothing else) and starts the sample game folder through
+# the launcher, which checks the folder and picks the scale that fits the screen.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh" "$root/build"
+bash "$root/scripts/build.sh" "$root/build" tarvelin tarvelin-start
 exec "$root/build/launcher/tarvelin-start" "$root/sample"

@@ -13,7 +13,7 @@ launcher=$(realpath "${LAUNCHER:-$(dirname "$game")/../launcher/tarvelin-start}"
 out=$(realpath -m "${2:-$root/docs/img}")
 mkdir -p "$out"
 for tool in xvfb-run openbox xdotool import xwininfo xprop; do
-  command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing (bash scripts/setup.sh)"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing (bash scripts/setup.sh tests)"; exit 1; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -111,7 +111,8 @@ click "$main" "${red[@]}"
 end=$(find_window "$pid" "$(size 497 175)" 80)
 sleep 1
 shot "$main" game-over
-sleep 5.5
+# Nothing of the window is seen from 4 to 7 s; the result shows from 7 to 10 s.
+sleep 7
 shot "$main" game-over-result
 # Closed as the host would, with Alt+F4 through the window manager.
 xdotool windowactivate --sync "$main" key alt+F4 || true

@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Installs with apt-get whatever the build, the game and the tests need, skipping what is there.
+# setup.sh [package|tests]: installs with apt-get what building and playing the game needs,
+# skipping what is there; with "package", also what building the Debian package needs; with
+# "tests", also what the tests, the fuzz targets, the benchmarks, the tools, the screenshots and
+# the package need.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
   qt6-translations-l10n  # the launcher's file dialogs in Russian
-  libgtest-dev
-  clang libclang-rt-14-dev  # the fuzz targets
   fonts-dejavu-core fonts-paratype
+)
+package=(dpkg-dev file)
+tests=(
+  libgtest-dev zlib1g-dev
+  clang libclang-rt-14-dev  # the fuzz targets
   xvfb xauth libx11-dev libxcb1-dev libxdamage-dev
+  desktop-file-utils groff-base librsvg2-bin
   openbox picom xcompmgr xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
 )
+case "${1:-}" in
+  "") ;;
+  package) packages+=("${package[@]}") ;;
+  tests) packages+=("${package[@]}" "${tests[@]}") ;;
+  *) echo "usage: setup.sh [package|tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,5 +37,5 @@ if ((${#missing[@]})); then
   sudo=""
   if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
 fi

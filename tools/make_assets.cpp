@@ -1,12 +1,15 @@
-// Draws the sample pictures into sample/im/ and the beep into assets/, under the source folder
-// given as the only argument.
+// Draws the sample pictures into sample/im/, the beep into assets/ and the program's icon into
+// assets/icons/, under the source folder given as the only argument.
 #include <exception>
 #include <iostream>
 #include <string>
 
 #include "BeepWave.h"
 #include "BmpFile.h"
+#include "Icon.h"
+#include "PngFile.h"
 #include "SamplePictures.h"
+#include "SvgFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -17,6 +20,10 @@ int main(int argc, char** argv) {
     try {
         for (const NamedPicture& named : SamplePictures()) WriteBmp(named.picture, root + "/sample/im/" + named.fileName);
         WriteBeepWave(root + "/assets/beep.wav");
+        const std::string icons = root + "/assets/icons/";
+        for (int size : IconSizes)
+            WritePng(Render(IconLayers(), IconDesignSize, size), icons + "tarvelin-" + std::to_string(size) + ".png");
+        WriteSvg(IconLayers(), IconDesignSize, icons + "tarvelin.svg");
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

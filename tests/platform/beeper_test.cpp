@@ -92,7 +92,7 @@ TEST(BeepSound, IsAShortSixteenBitMonoPcmToneWithSoftEnds) {
 TEST(SystemBeeper, WithoutAnAudioOutputEveryBeepRingsTheBell) {
     if (!QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "this machine has an audio output";
     int rings = 0;
-    SystemBeeper beeper([&rings] { ++rings; }, QStringLiteral(TARVELIN_SOUND_MODULE));
+    SystemBeeper beeper([&rings] { ++rings; }, {QStringLiteral(TARVELIN_SOUND_MODULE)});
     EXPECT_EQ(rings, 0) << "nothing rings before a beep";
     for (int beep = 1; beep <= 3; ++beep) {
         beeper.Beep();

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <link.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstring>
 
 #include "Beeper.h"
@@ -27,7 +31,7 @@ const QString Module = QStringLiteral(TARVELIN_SOUND_MODULE);
 TEST(SoundModule, IsLoadedAtTheFirstBeepAndNotBefore) {
     ASSERT_FALSE(Mapped("libQt6Multimedia")) << "this test must not link the sound system";
     int rings = 0;
-    SystemBeeper beeper([&rings] { ++rings; }, Module);
+    SystemBeeper beeper([&rings] { ++rings; }, {Module});
     EXPECT_FALSE(Mapped("tarvelin-sound"));
     EXPECT_FALSE(Mapped("libQt6Multimedia"));
     beeper.Beep();
@@ -38,11 +42,40 @@ TEST(SoundModule, IsLoadedAtTheFirstBeepAndNotBefore) {
 
 TEST(SoundModule, WithoutTheModuleEveryBeepRingsTheBell) {
     int rings = 0;
-    SystemBeeper beeper([&rings] { ++rings; }, QStringLiteral("/nonexistent/tarvelin-sound"));
+    SystemBeeper beeper([&rings] { ++rings; }, {QStringLiteral("/nonexistent/tarvelin-sound")});
     for (int beep = 1; beep <= 3; ++beep) {
         beeper.Beep();
         EXPECT_EQ(rings, beep);
     }
+}
+
+TEST(SoundModule, IsLookedForBesideTheProgramThenInTheInstalledModuleFolder) {
+    const QStringList places = SoundModulePlaces(QStringLiteral("/opt/game/bin"));
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_EQ(places[0], QStringLiteral("/opt/game/bin/tarvelin-sound"));
+    EXPECT_TRUE(places[1].startsWith(QStringLiteral("/opt/game/bin/../"))) << places[1].toStdString();
+    EXPECT_TRUE(places[1].endsWith(QStringLiteral("/tarvelin/tarvelin-sound"))) << places[1].toStdString();
+}
+
+// An installed program has no module beside it: the beeper finds it in the module folder.
+TEST(SoundModule, AnInstalledProgramLoadsTheModuleFromItsModuleFolder) {
+    QTemporaryDir installed;
+    ASSERT_TRUE(installed.isValid());
+    const QString program = installed.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    const QStringList places = SoundModulePlaces(program);
+    const QString folder = QFileInfo(places[1]).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString copy = folder + QStringLiteral("/") + QFileInfo(Module).fileName();
+    ASSERT_TRUE(QFile::copy(Module, copy));
+    // The module from the build folder may be loaded already; the copy is known by its folder.
+    const std::string copied = (installed.path() + QStringLiteral("/")).toStdString();
+    ASSERT_FALSE(Mapped(copied.c_str()));
+    int rings = 0;
+    SystemBeeper beeper([&rings] { ++rings; }, places);
+    beeper.Beep();
+    EXPECT_TRUE(Mapped(copied.c_str()));
+    EXPECT_LE(rings, 1);
 }
 
 }  // namespace

@@ -64,6 +64,19 @@ TEST_F(Startup, CreatesTheFourWindowsHiddenInOrderWithTheMainWindowFirst) {
     EXPECT_EQ(program.activation.Main(), program.Forma.get());
 }
 
+TEST_F(Startup, EveryWindowCarriesTheProgramsIconInEachDrawnSize) {
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("tarvelin"));
+    QList<QSize> sizes;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) sizes << QSize(size, size);
+    Program program(beeper, random);
+    for (Form* form : std::vector<Form*>{program.Forma.get(), program.Form1.get(), program.fgend.get(), program.Form2.get()}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        QList<QSize> available = form->windowIcon().availableSizes();
+        std::sort(available.begin(), available.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        EXPECT_EQ(available, sizes);
+    }
+}
+
 TEST_F(Startup, EachWindowHasItsFrameAndSize) {
     Program program(beeper, random);
     struct Expected {
