@@ -3,35 +3,47 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace tarvelin {
 
 namespace {
 
-constexpr int Size = 33;
-constexpr double Radius = 6.0;
-constexpr int DigitHeight = 17;
+// The design's tile at factor 1; at other factors it is drawn anew at the screen's pixels.
+constexpr int DesignSize = 33;
+constexpr double DesignRadius = 6.0;
+constexpr int DesignDigitHeight = 17;
 
-// Whether the centre of pixel (x, y) lies on the tile: the picture's square with its corners
-// rounded. Worked out per pixel so the edge has no blended colours next to the white.
-bool OnTile(int x, int y) {
-    auto beyondCorner = [](double centre) {
-        return std::max({0.0, Radius - centre, centre - (Size - Radius)});
-    };
-    const double dx = beyondCorner(x + 0.5), dy = beyondCorner(y + 0.5);
-    return dx * dx + dy * dy <= Radius * Radius;
-}
+int Scaled(double design, double scale) { return std::max(1, static_cast<int>(std::lround(design * scale))); }
 
-bool OnOutline(int x, int y) {
-    auto onTile = [](int px, int py) { return px >= 0 && py >= 0 && px < Size && py < Size && OnTile(px, py); };
-    return OnTile(x, y) && !(onTile(x - 1, y) && onTile(x + 1, y) && onTile(x, y - 1) && onTile(x, y + 1));
-}
+struct Tile {
+    int size;
+    double radius;
+    int outline;  // width of the black edge in pixels
+
+    // Whether the centre of pixel (x, y) lies on the tile: the picture's square with its corners
+    // rounded. Worked out per pixel so the edge has no blended colours next to the white.
+    bool On(int x, int y) const {
+        if (x < 0 || y < 0 || x >= size || y >= size) return false;
+        auto beyondCorner = [this](double centre) { return std::max({0.0, radius - centre, centre - (size - radius)}); };
+        const double dx = beyondCorner(x + 0.5), dy = beyondCorner(y + 0.5);
+        return dx * dx + dy * dy <= radius * radius;
+    }
+
+    // On the tile, with a pixel off it within the outline's width to the side, above or below.
+    bool OnOutline(int x, int y) const {
+        if (!On(x, y)) return false;
+        for (int step = 1; step <= outline; ++step)
+            if (!On(x - step, y) || !On(x + step, y) || !On(x, y - step) || !On(x, y + step)) return true;
+        return false;
+    }
+};
 
 // A character height of 17 pixels leaves a digit of only about 12; the digit itself is to be
 // 17 pixels high, so take the smallest size whose digits reach that. One size for all levels.
 // Every size tried loads the face afresh, so start from the size that scaling the first
 // measurement suggests and step from there, rather than trying each size in turn.
-QFont DigitFont(const QFont& face) {
+QFont DigitFont(const QFont& face, int digitHeight) {
     const QString digits = QStringLiteral("12345");
     QFont font = face;
     font.setBold(true);
@@ -39,33 +51,35 @@ QFont DigitFont(const QFont& face) {
         font.setPixelSize(pixels);
         return QFontMetrics(font).tightBoundingRect(digits).height();
     };
-    constexpr int Largest = 2 * DigitHeight - 1;
-    const int first = inkHeight(DigitHeight);
-    int pixels = first >= DigitHeight ? DigitHeight
-                                      : std::clamp((DigitHeight * DigitHeight + first - 1) / std::max(first, 1),
-                                                   DigitHeight + 1, Largest);
-    while (pixels < Largest && inkHeight(pixels) < DigitHeight) ++pixels;
-    while (pixels > DigitHeight + 1 && inkHeight(pixels - 1) >= DigitHeight) --pixels;
+    const int largest = 2 * digitHeight - 1;
+    const int first = inkHeight(digitHeight);
+    int pixels = first >= digitHeight ? digitHeight
+                                      : std::clamp((digitHeight * digitHeight + first - 1) / std::max(first, 1),
+                                                   digitHeight + 1, largest);
+    while (pixels < largest && inkHeight(pixels) < digitHeight) ++pixels;
+    while (pixels > digitHeight + 1 && inkHeight(pixels - 1) >= digitHeight) --pixels;
     font.setPixelSize(pixels);
     return font;
 }
 
 }  // namespace
 
-QImage QuestionGlyph(int level, const QFont& face) {
-    QImage glyph(Size, Size, QImage::Format_RGB888);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
-            glyph.setPixelColor(x, y, OnOutline(x, y) ? Qt::black : OnTile(x, y) ? Qt::cyan : Qt::white);
+QImage QuestionGlyph(int level, const QFont& face, double scale) {
+    const Tile tile{Scaled(DesignSize, scale), DesignRadius * scale, Scaled(1, scale)};
+    QImage glyph(tile.size, tile.size, QImage::Format_RGB888);
+    for (int y = 0; y < tile.size; ++y)
+        for (int x = 0; x < tile.size; ++x)
+            glyph.setPixelColor(x, y, tile.OnOutline(x, y) ? Qt::black : tile.On(x, y) ? Qt::cyan : Qt::white);
 
     const QString digit = QString::number(level);
-    const QFont font = DigitFont(face);
+    const QFont font = DigitFont(face, Scaled(DesignDigitHeight, scale));
     // Centre the ink itself: digits have no descender, so centring the text line sets them high.
     const QRect ink = QFontMetrics(font).tightBoundingRect(digit);
     QPainter painter(&glyph);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint((Size - ink.width()) / 2 - ink.left(), (Size - ink.height()) / 2 - ink.top()), digit);
+    painter.drawText(QPoint((tile.size - ink.width()) / 2 - ink.left(), (tile.size - ink.height()) / 2 - ink.top()),
+                     digit);
     return glyph;
 }
 

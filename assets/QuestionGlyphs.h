@@ -7,7 +7,9 @@ namespace tarvelin {
 // The picture of a fresh question button of the given level (1 to 5): a 33 x 33, 24-bit cyan
 // tile with rounded corners, a one-pixel black outline and the level's digit in black, in the
 // given type face (bold, at the size that makes the digit 17 pixels high); white outside the
-// corners, so that the button's transparent colour (bottom-left) is white.
-QImage QuestionGlyph(int level, const QFont& face);
+// corners, so that the button's transparent colour (bottom-left) is white. At another scale the
+// same picture is drawn at that many pixels per design pixel (a 50 x 50 tile at 1.5), so that its
+// edges stay as sharp as at 1.
+QImage QuestionGlyph(int level, const QFont& face, double scale = 1.0);
 
 }  // namespace tarvelin

@@ -25,9 +25,9 @@ QPixmap CheckMark(int side) {
 
 }  // namespace
 
-QIcon CheckMarkIcon() {
+QIcon CheckMarkIcon(int side) {
     QIcon icon;
-    for (int side : {16, 32}) icon.addPixmap(CheckMark(side));
+    for (int size : {side, 2 * side}) icon.addPixmap(CheckMark(size));
     return icon;
 }
 

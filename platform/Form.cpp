@@ -87,7 +87,9 @@ void Form::PlaceBeforeFirstShowing() {
     if (!centreOuterSize_.isValid()) return;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->geometry();
+    // The area the desktop's panels leave free, so that a window made to fit it is never partly
+    // under a panel.
+    const QRect area = screen->availableGeometry();
     const int left = std::max(0, (area.width() - centreOuterSize_.width()) / 2);
     const int top = std::max(0, (area.height() - centreOuterSize_.height()) / 2);
     move(area.left() + left, area.top() + top);

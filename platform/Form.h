@@ -48,6 +48,7 @@ protected:
 
     // Layout helpers for the windows' frames.
     void UseNoFrame();
+    // Centred in the primary screen's area left free by the desktop's panels.
     void CentreWhenFirstShown(QSize outerSize);
     void PlaceAt(QPoint topLeft);
 

@@ -20,58 +20,65 @@ QImage WithTransparentKey(const QImage& picture) {
 
 namespace {
 
-// The two-pixel frame of a Windows button, raised or (pressed) sunken, pixel for pixel as Qt's
-// qDrawWinButton draws it, but from one-pixel bars: Qt strokes each of its polylines as a path,
-// which for the main window's 125 buttons cost about ten milliseconds of start-up.
-void DrawWinButton(QPainter& painter, const QRect& r, const QPalette& palette, bool down, const QBrush& face) {
-    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    if (w < 2 || h < 2) return;
+// A Windows button's raised (or, pressed, sunken) bevel: an outer and an inner ring, each `line`
+// pixels wide, light at the top and left and dark at the bottom and right. At one pixel it is
+// the classic two-pixel frame, pixel for pixel as Qt's qDrawWinButton draws it, but from
+// one-pixel bars: Qt strokes each of its polylines as a path, which for the main window's 125
+// buttons cost about ten milliseconds of start-up.
+void DrawBevel(QPainter& painter, const QRect& area, const QPalette& palette, bool down, int line) {
     const QColor light = palette.light().color(), shadow = palette.shadow().color();
-    const QColor button = palette.button().color(), dark = palette.dark().color();
-    const QColor& outerTopLeft = down ? shadow : light;
-    const QColor& outerBottomRight = down ? light : shadow;
-    const QColor& innerTopLeft = down ? dark : button;
-    const QColor& innerBottomRight = down ? button : dark;
-    painter.fillRect(QRect(x, y, 1, h - 1), outerTopLeft);
-    painter.fillRect(QRect(x, y, w - 1, 1), outerTopLeft);
-    painter.fillRect(QRect(x, y + h - 1, w, 1), outerBottomRight);
-    painter.fillRect(QRect(x + w - 1, y, 1, h), outerBottomRight);
-    if (w <= 4 || h <= 4) return;
-    painter.fillRect(QRect(x + 1, y + 1, 1, h - 3), innerTopLeft);
-    painter.fillRect(QRect(x + 1, y + 1, w - 3, 1), innerTopLeft);
-    painter.fillRect(QRect(x + 1, y + h - 2, w - 2, 1), innerBottomRight);
-    painter.fillRect(QRect(x + w - 2, y + 1, 1, h - 2), innerBottomRight);
-    painter.fillRect(QRect(x + 2, y + 2, w - 4, h - 4), face);
+    const QColor face = palette.button().color(), dark = palette.dark().color();
+    auto ring = [&](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+        for (int i = 0; i < line; ++i) {
+            const QRect edge = box.adjusted(i, i, -i, -i);
+            painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), bottomRight);
+            painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), bottomRight);
+            painter.fillRect(QRect(edge.left(), edge.top(), edge.width() - 1, 1), topLeft);
+            painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height() - 1), topLeft);
+        }
+    };
+    ring(area, down ? shadow : light, down ? light : shadow);
+    ring(area.adjusted(line, line, -line, -line), down ? dark : face, down ? face : dark);
 }
 
 }  // namespace
 
-ImageButton::ImageButton(QWidget* parent, const QString& objectName, const QRect& geometry) : QAbstractButton(parent) {
+ImageButton::ImageButton(QWidget* parent, const QString& objectName, const QRect& geometry, const Scale& scale)
+    : QAbstractButton(parent), scale_(scale) {
     setObjectName(objectName);
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);
     setCheckable(false);
 }
 
-void ImageButton::SetPicture(const QImage& picture) {
+void ImageButton::SetPicture(const QImage& picture, const QImage& drawn) {
     picture_ = picture;
-    shown_ = QPixmap::fromImage(WithTransparentKey(picture));
+    // The key is taken out before scaling, from the picture's own pixels; the smooth scaling then
+    // blends the picture's edge into the button face instead of into the key colour.
+    const QImage keyed = WithTransparentKey(drawn.isNull() ? picture : drawn);
+    shown_ = QPixmap::fromImage(
+        drawn.isNull() ? scale_.Picture(keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied)) : keyed);
     update();
 }
 
 void ImageButton::LoadPicture(const QString& relativePath) { SetPicture(LoadBitmapFile(relativePath)); }
 
-QSize ImageButton::sizeHint() const { return picture_.isNull() ? QSize(16, 16) : picture_.size() + QSize(4, 4); }
+QSize ImageButton::sizeHint() const {
+    const int frame = 4 * scale_.Line(1);
+    return shown_.isNull() ? scale_.Size({16, 16}) : shown_.size() + QSize(frame, frame);
+}
 
 void ImageButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // A two-pixel raised bevel: the cells of the board overlap by one pixel, and the inner shadow
+    // A two-line raised bevel: the cells of the board overlap by one line, and the inner shadow
     // must still show when the neighbour's light edge covers the outer one.
-    const QBrush face = palette().brush(QPalette::Button);
-    DrawWinButton(painter, rect(), palette(), isDown(), face);
+    const int line = scale_.Line(1);
+    const QRect inside = rect().adjusted(2 * line, 2 * line, -2 * line, -2 * line);
+    painter.fillRect(inside, palette().brush(QPalette::Button));
+    DrawBevel(painter, rect(), palette(), isDown(), line);
     if (shown_.isNull()) return;
-    // Pressed, the picture moves with the face by one pixel, as on a real key.
-    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    // Pressed, the picture moves with the face by one line, as on a real key.
+    const QPoint shift = isDown() ? QPoint(line, line) : QPoint(0, 0);
     const QPoint topLeft((width() - shown_.width()) / 2, (height() - shown_.height()) / 2);
     painter.drawPixmap(topLeft + shift, shown_);
 }

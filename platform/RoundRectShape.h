@@ -2,13 +2,16 @@
 #include <QRegion>
 #include <QWidget>
 
+class QPainter;
+
 namespace tarvelin {
 
-// A shape control: a white rectangle with elliptic corners and a one-pixel black outline,
-// filling the widget.
+// A shape control: a white rectangle with elliptic corners and a black outline of the given
+// width in pixels, filling the widget.
 class RoundRectShape : public QWidget {
 public:
-    RoundRectShape(QWidget* parent, const QString& objectName, const QRect& geometry, int cornerSize);
+    RoundRectShape(QWidget* parent, const QString& objectName, const QRect& geometry, int cornerSize,
+                   int outline = 1);
 
     // Exactly the pixels that the shape paints (its fill and its outline), in its own
     // coordinates: a window's shape can be cut to it, so that nothing around it is seen.
@@ -18,7 +21,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Paint(QPainter& painter) const;
+
     int cornerSize_;
+    int outline_;
 };
 
 }  // namespace tarvelin

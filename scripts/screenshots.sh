@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # screenshots.sh [GAME] [OUT]: plays one whole game of the sample folder under Xvfb with openbox,
-# reaching every window with xdotool, and saves the pictures of the guide (docs/img/*.png).
+# reaching every window with xdotool, opens the launcher on a folder with mistakes, and saves the
+# pictures of the guide (docs/img/*.png). The launcher is looked for beside the game's build folder
+# (build/launcher/tarvelin-start) unless LAUNCHER names it.
 # Rerun it whenever the look of a window changes. GAME defaults to build/windows/tarvelin;
-# XVFB_DISPLAY is the first display number tried (99).
+# XVFB_DISPLAY is the first display number tried (99). SCALE (1) and SCREEN (1366x768) show the game
+# at another factor on another screen, for a look at it there (with an OUT other than docs/img).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=$(realpath "${1:-$root/build/windows/tarvelin}")
+launcher=$(realpath "${LAUNCHER:-$(dirname "$game")/../launcher/tarvelin-start}")
 out=$(realpath -m "${2:-$root/docs/img}")
 mkdir -p "$out"
 for tool in xvfb-run openbox xdotool import xwininfo xprop; do
@@ -15,13 +19,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$root/sample" "$work/game"
 mkdir -p "$work/empty/im"  # a folder without que/: the game's most common message
+# A folder with two mistakes for the launcher to find: a theme title too long, a picture missing.
+cp -r "$root/sample" "$work/моя-игра"
+rm "$work/моя-игра/im/priz.bmp"
+iconv -f windows-1251 -t utf-8 "$root/sample/que/vopros.txt" | sed "1s/.*/Окружающий мир/" >"$work/моя-игра/que/vopros.txt"
+mkdir -p "$work/config"
 
-export GAME=$game OUT=$out WORK=$work
+export GAME=$game LAUNCHER=$launcher OUT=$out WORK=$work SCALE=${SCALE:-1} XDG_CONFIG_HOME=$work/config
 unset QT_SCALE_FACTOR TARVELIN_SCALE QT_QPA_PLATFORM
-xvfb-run -a -n "${XVFB_DISPLAY:-99}" -s "-screen 0 1366x768x24" bash -euo pipefail -c '
+xvfb-run -a -n "${XVFB_DISPLAY:-99}" -s "-screen 0 ${SCREEN:-1366x768}x24" bash -euo pipefail -c '
 openbox >/dev/null 2>&1 & wm=$!
 sleep 1
 
+# A length of the design at the scale of the game, and a window size of the design.
+px() { awk -v v="$1" -v f="$SCALE" "BEGIN { printf \"%d\", int(v * f + 0.5) }"; }
+size() { echo "$(px "$1")x$(px "$2")"; }
 # The window ids of the game (process $1) that are on the screen now, one a line.
 visible() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
 size_of() { xwininfo -id "$1" | awk "/Width:/{w=\$2} /Height:/{h=\$2} END{print w \"x\" h}"; }
@@ -46,11 +58,12 @@ shot() {
   import -window root -crop "$((width + l + r))x$((height + t + b))+$((left - l))+$((top - t))" +repage "$OUT/$name.png"
   echo "saved $OUT/$name.png"
 }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.25}"; }
+# Clicks a window at a point given in pixels of the design.
+click() { xdotool mousemove --window "$1" "$(px "$2")" "$(px "$3")" click 1; sleep "${4:-0.25}"; }
 
 cd "$WORK/game"
-"$GAME" & pid=$!
-main=$(find_window "$pid" 1255x693 100)
+QT_SCALE_FACTOR=$SCALE "$GAME" & pid=$!
+main=$(find_window "$pid" "$(size 1255 693)" 100)
 sleep 0.5
 shot "$main" main-start
 
@@ -64,16 +77,16 @@ red=(810 585) green=(1041 585)
 theme=1 level=1 hits=0 prize=0
 close_question() {
   local q
-  q=$(find_window "$pid" 414x478 50)
+  q=$(find_window "$pid" "$(size 414 478)" 50)
   click "$q" 192 436 0.4   # ГОТОВО
 }
 for number in $(seq 100); do
   row=$(( (number - 1) / 10 + 1 )) column=$(( (number - 1) % 10 + 1 ))
   click "$main" "$(cell_x "$column")" "$(cell_y "$row")"
-  if banner=$(find_window "$pid" 616x115 3); then
+  if banner=$(find_window "$pid" "$(size 616 115)" 3); then
     prize=1
     shot "$main" prize-banner
-    question=$(find_window "$pid" 414x478 60)
+    question=$(find_window "$pid" "$(size 414 478)" 60)
     sleep 0.5
     shot "$main" prize-question
     close_question
@@ -81,7 +94,7 @@ for number in $(seq 100); do
     continue
   fi
   click "$main" "$(question_x "$level")" "$(question_y "$theme")"
-  if question=$(find_window "$pid" 414x478 5); then
+  if question=$(find_window "$pid" "$(size 414 478)" 5); then
     hits=$((hits + 1))
     if (( hits == 1 )); then sleep 1.2; shot "$main" question; fi
     close_question
@@ -95,7 +108,7 @@ done
 echo "hits: $hits, prize: $prize"
 # Every target is open: the next point ends the game; its window comes about four seconds later.
 click "$main" "${red[@]}"
-end=$(find_window "$pid" 497x175 80)
+end=$(find_window "$pid" "$(size 497 175)" 80)
 sleep 1
 shot "$main" game-over
 # Nothing of the window is seen from 4 to 7 s; the result shows from 7 to 10 s.
@@ -109,13 +122,24 @@ wait "$pid" || true
 
 # The message for a folder without que/vopros.txt.
 cd "$WORK/empty"
-"$GAME" & pid=$!
+QT_SCALE_FACTOR=$SCALE "$GAME" & pid=$!
 sleep 2
 for id in $(visible "$pid"); do
-  [[ $(size_of "$id") == 1255x693 ]] && continue
+  [[ $(size_of "$id") == "$(size 1255 693)" ]] && continue
   shot "$id" message-no-questions
   break
 done
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# The launcher, started on the folder with mistakes, opens its window on the report.
+"$LAUNCHER" "$WORK/моя-игра" >/dev/null 2>&1 & pid=$!
+for _ in $(seq 100); do
+  id=$(xdotool search --onlyvisible --name "подготовка" 2>/dev/null | head -n 1 || true)
+  [[ -n $id ]] && break
+  sleep 0.1
+done
+sleep 1
+[[ -n $id ]] && shot "$id" launcher
 kill "$pid"; wait "$pid" 2>/dev/null || true
 kill "$wm"
 '

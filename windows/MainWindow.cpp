@@ -17,29 +17,39 @@ namespace tarvelin {
 
 namespace {
 
-QFrame* RaisedPanel(QWidget* parent, const QString& name, const Box& box, const QColor& colour) {
+QFrame* RaisedPanel(QWidget* parent, const QString& name, const Box& box, const QColor& colour, const Scale& scale) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setGeometry(ToRect(box));
+    panel->setLineWidth(scale.Line(1));
+    panel->setGeometry(scale.Rect(ToRect(box)));
     PaintColours(*panel, colour);
     return panel;
 }
 
-QPushButton* ScoreButton(QWidget* parent, const QString& name, const Box& box) {
+QPushButton* ScoreButton(QWidget* parent, const QString& name, const Box& box, const Scale& scale) {
     auto* button = new QPushButton(QStringLiteral("ОЧКИ"), parent);
     button->setObjectName(name);
-    button->setGeometry(ToRect(box));
-    button->setFont(Fonts::Sans(MainLayout::WindowFont));
+    button->setGeometry(scale.Rect(ToRect(box)));
+    button->setFont(Fonts::Sans(scale.Px(MainLayout::WindowFont)));
     // Taken on click and handed on by Tab; Enter or Space then presses the button that has it.
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoDefault(true);
     return button;
 }
 
-Label* ScoreLabel(QWidget* parent, const QString& name, const Box& box, Rgb colour) {
-    auto* label = new Label(parent, name, ToRect(box), Fonts::Sans(MainLayout::ScoreFont), true);
+// A cell button reaches one line past where its right and lower neighbours begin, so that
+// neighbours overlap by exactly the width of a bevel line at every scale, as in the design; scaling
+// each box alone would round some overlaps away below 1 and widen others above.
+QRect CellPlace(int row, int column, const Scale& scale) {
+    const Box cell = MainLayout::CellButton(row, column), next = MainLayout::CellButton(row + 1, column + 1);
+    const QPoint topLeft = scale.Point({cell.left, cell.top});
+    const QPoint end = scale.Point({next.left, next.top}) + QPoint(scale.Line(1), scale.Line(1));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+}
+
+Label* ScoreLabel(QWidget* parent, const QString& name, const Box& box, Rgb colour, const Scale& scale) {
+    auto* label = new Label(parent, name, scale.Rect(ToRect(box)), Fonts::Sans(scale.Px(MainLayout::ScoreFont)), true);
     PaintColours(*label, ToColour(colour));
     label->SetCaption(QStringLiteral(" 0 "));
     return label;
@@ -47,15 +57,18 @@ Label* ScoreLabel(QWidget* parent, const QString& name, const Box& box, Rgb colo
 
 }  // namespace
 
-TForma::TForma(ActiveWindow& activation, RandomSource& random)
+TForma::TForma(ActiveWindow& activation, RandomSource& random, const Scale& scale)
     : Form(activation, QStringLiteral("Forma")),
+      scale_(scale),
       board_(random),
       requests_(*this, bank_),
       rules_(board_, bank_, requests_, *this) {
     setWindowTitle(QStringLiteral("Тарвелин"));
-    resize(MainLayout::ClientWidth, MainLayout::ClientHeight);
-    CentreWhenFirstShown({MainLayout::OuterWidth, MainLayout::OuterHeight});
-    setFont(Fonts::Sans(MainLayout::WindowFont));
+    resize(scale_.Size({MainLayout::ClientWidth, MainLayout::ClientHeight}));
+    // The frame is the desktop's own and keeps its size at every scale.
+    CentreWhenFirstShown(size() + QSize(MainLayout::OuterWidth - MainLayout::ClientWidth,
+                                        MainLayout::OuterHeight - MainLayout::ClientHeight));
+    setFont(Fonts::Sans(scale_.Px(MainLayout::WindowFont)));
     PaintColours(*this, ButtonFace(*this));
 
     // Created in this order, which is also the order in which they stack.
@@ -72,19 +85,24 @@ void TForma::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) { reques
 
 void TForma::CreateThemes() {
     for (int theme = 1; theme <= ThemeCount; ++theme) {
-        Tema_[theme] = new Label(this, QStringLiteral("Tema%1").arg(theme), ToRect(MainLayout::ThemeTitle(theme)),
-                                 Fonts::Sans(MainLayout::TitleFont), true);
+        Tema_[theme] = new Label(this, QStringLiteral("Tema%1").arg(theme),
+                                 scale_.Rect(ToRect(MainLayout::ThemeTitle(theme))),
+                                 Fonts::Sans(scale_.Px(MainLayout::TitleFont)), true);
         Tema_[theme]->SetCaption(QStringLiteral("Label"));
     }
-    // One picture a level, shared by the five themes' buttons.
-    std::array<QImage, LevelCount + 1> glyphs;
-    for (int level = 1; level <= LevelCount; ++level)
-        glyphs[level] = QuestionGlyph(level, Fonts::Sans(MainLayout::WindowFont));
+    // One picture a level, shared by the five themes' buttons; at another scale than 1 also drawn
+    // afresh at that scale rather than enlarged, so the digit and the outline stay sharp.
+    const QFont face = Fonts::Sans(MainLayout::WindowFont);
+    std::array<QImage, LevelCount + 1> glyphs, drawn;
+    for (int level = 1; level <= LevelCount; ++level) {
+        glyphs[level] = QuestionGlyph(level, face);
+        drawn[level] = scale_.Factor() == 1.0 ? glyphs[level] : QuestionGlyph(level, face, scale_.Factor());
+    }
     for (int theme = 1; theme <= ThemeCount; ++theme)
         for (int level = 1; level <= LevelCount; ++level) {
             auto* button = new ImageButton(this, QStringLiteral("spb%1%2").arg(theme).arg(level),
-                                           ToRect(MainLayout::QuestionButton(theme, level)));
-            button->SetPicture(glyphs[level]);
+                                           scale_.Rect(ToRect(MainLayout::QuestionButton(theme, level))), scale_);
+            button->SetPicture(glyphs[level], drawn[level]);
             connect(button, &QAbstractButton::clicked, this,
                     [this, theme, level] { Guarded([&] { rules_.PickQuestion(theme, level); }); });
             spb_[theme][level] = button;
@@ -92,21 +110,22 @@ void TForma::CreateThemes() {
 }
 
 void TForma::CreateBoard() {
-    QFrame* panel = RaisedPanel(this, QStringLiteral("Panel"), MainLayout::Panel, ToColour(MainLayout::Silver));
-    panel->setFont(Fonts::Sans(MainLayout::WindowFont));
+    QFrame* panel =
+        RaisedPanel(this, QStringLiteral("Panel"), MainLayout::Panel, ToColour(MainLayout::Silver), scale_);
+    panel->setFont(Fonts::Sans(scale_.Px(MainLayout::WindowFont)));
     for (int number = 1; number <= BoardSize * BoardSize; ++number) {
         const int row = (number - 1) / BoardSize + 1;
         const int column = (number - 1) % BoardSize + 1;
         auto* button = new ImageButton(panel, QStringLiteral("sb%1").arg(number, 2, 10, QLatin1Char('0')),
-                                       ToRect(MainLayout::CellButton(row, column)));
+                                       CellPlace(row, column, scale_), scale_);
         connect(button, &QAbstractButton::clicked, this,
                 [this, row, column] { Guarded([&] { rules_.Shoot(row, column); }); });
         sb_[row][column] = button;
     }
     for (int index = 0; index < MainLayout::BoardLabelCount; ++index) {
         const MainLayout::BoardLabel& design = MainLayout::BoardLabels[index];
-        auto* label = new Label(panel, QStringLiteral("Label%1").arg(index + 1), ToRect(design.box),
-                                Fonts::Sans(MainLayout::TitleFont), false);
+        auto* label = new Label(panel, QStringLiteral("Label%1").arg(index + 1), scale_.Rect(ToRect(design.box)),
+                                Fonts::Sans(scale_.Px(MainLayout::TitleFont)), false);
         // The substitute face is a little wider than the design's: centred, a glyph that does
         // not quite fit its box loses the same sliver at both sides and stays over its cells.
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -115,11 +134,11 @@ void TForma::CreateBoard() {
 }
 
 void TForma::CreateScorePanel() {
-    QFrame* panel = RaisedPanel(this, QStringLiteral("Panel1"), MainLayout::Panel1, ButtonFace(*this));
-    Red = ScoreLabel(panel, QStringLiteral("Red"), MainLayout::Red, MainLayout::ScoreRed);
-    Green = ScoreLabel(panel, QStringLiteral("Green"), MainLayout::Green, MainLayout::ScoreLime);
-    BitBtn1 = ScoreButton(panel, QStringLiteral("BitBtn1"), MainLayout::BitBtn1);
-    BitBtn2 = ScoreButton(panel, QStringLiteral("BitBtn2"), MainLayout::BitBtn2);
+    QFrame* panel = RaisedPanel(this, QStringLiteral("Panel1"), MainLayout::Panel1, ButtonFace(*this), scale_);
+    Red = ScoreLabel(panel, QStringLiteral("Red"), MainLayout::Red, MainLayout::ScoreRed, scale_);
+    Green = ScoreLabel(panel, QStringLiteral("Green"), MainLayout::Green, MainLayout::ScoreLime, scale_);
+    BitBtn1 = ScoreButton(panel, QStringLiteral("BitBtn1"), MainLayout::BitBtn1, scale_);
+    BitBtn2 = ScoreButton(panel, QStringLiteral("BitBtn2"), MainLayout::BitBtn2, scale_);
     connect(BitBtn1, &QAbstractButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QAbstractButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
 }

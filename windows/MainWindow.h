@@ -7,6 +7,7 @@
 #include "MainThemeTitles.h"
 #include "QuestionBank.h"
 #include "Rules.h"
+#include "Scale.h"
 
 class QPushButton;
 
@@ -25,8 +26,8 @@ class Tfgend;
 class TForma : public Form {
     Q_OBJECT
 public:
-    // The board draws its fleet from random.
-    TForma(ActiveWindow& activation, RandomSource& random);
+    // The board draws its fleet from random. The window is laid out at the given scale.
+    TForma(ActiveWindow& activation, RandomSource& random, const Scale& scale = Scale());
     ~TForma() override;
 
     // The windows the rules' requests bring up, handed over once at start-up.
@@ -59,6 +60,7 @@ private:
     void BitBtn2Click();
     void Timer1Timer();
 
+    const Scale scale_;
     Board board_;
     QuestionBank bank_;
     MainRequests requests_;

@@ -7,11 +7,11 @@
 
 namespace tarvelin {
 
-Program::Program(Beeper& beeper, RandomSource& random) {
-    Forma = std::make_unique<TForma>(activation, random);
-    Form1 = std::make_unique<TForm1>(activation, beeper);
-    fgend = std::make_unique<Tfgend>(activation);
-    Form2 = std::make_unique<TForm2>(activation);
+Program::Program(Beeper& beeper, RandomSource& random, const Scale& scale) {
+    Forma = std::make_unique<TForma>(activation, random, scale);
+    Form1 = std::make_unique<TForm1>(activation, beeper, scale);
+    fgend = std::make_unique<Tfgend>(activation, scale);
+    Form2 = std::make_unique<TForm2>(activation, scale);
 
     Forma->Connect(*Form1, *Form2, *fgend);
     fgend->Connect(*Forma->Green, *Forma->Red);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "ActiveWindow.h"
+#include "Scale.h"
 
 namespace tarvelin {
 
@@ -16,7 +17,8 @@ class RandomSource;
 // and then handed what each needs of the others. Only start-up holds this; no window sees it.
 class Program {
 public:
-    Program(Beeper& beeper, RandomSource& random);
+    // Every window is laid out at the given scale.
+    Program(Beeper& beeper, RandomSource& random, const Scale& scale = Scale());
     ~Program();
 
     ActiveWindow activation;

@@ -13,17 +13,18 @@ namespace L = UgameEndLayout;
 const QString Heading = QStringLiteral("ИГРА ОКОНЧЕНА");
 }  // namespace
 
-Tfgend::Tfgend(ActiveWindow& activation)
+Tfgend::Tfgend(ActiveWindow& activation, const Scale& scale)
     : Form(activation, QStringLiteral("fgend")), opacity_(*this, WindowOpacity::Opaque) {
     UseNoFrame();
     // The game's last word is not buried by the end of a question shown under it.
     KeepInFrontWhileShown();
-    setFixedSize(L::ClientWidth, L::ClientHeight);
+    setFixedSize(scale.Size({L::ClientWidth, L::ClientHeight}));
     CentreWhenFirstShown(size());
-    setFont(Fonts::Sans(L::WindowFont));
+    setFont(Fonts::Sans(scale.Px(L::WindowFont)));
     PaintColours(*this, ButtonFace(*this));
 
-    Label1 = new Label(this, QStringLiteral("Label1"), ToRect(L::Label1), Fonts::Sans(L::CaptionFont), false);
+    Label1 = new Label(this, QStringLiteral("Label1"), scale.Rect(ToRect(L::Label1)),
+                       Fonts::Sans(scale.Px(L::CaptionFont)), false);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->SetCaption(Heading);
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "Form.h"
+#include "Scale.h"
 #include "WindowOpacity.h"
 
 namespace tarvelin {
@@ -14,7 +15,8 @@ class Label;
 class Tfgend : public Form {
     Q_OBJECT
 public:
-    explicit Tfgend(ActiveWindow& activation);
+    // The window is laid out at the given scale.
+    explicit Tfgend(ActiveWindow& activation, const Scale& scale = Scale());
 
     // The main window's score labels, read back at every activation; handed over once at start-up.
     void Connect(const Label& green, const Label& red);

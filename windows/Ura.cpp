@@ -10,14 +10,16 @@ namespace tarvelin {
 
 namespace L = UraLayout;
 
-TForm2::TForm2(ActiveWindow& activation) : Form(activation, QStringLiteral("Form2")) {
+TForm2::TForm2(ActiveWindow& activation, const Scale& scale) : Form(activation, QStringLiteral("Form2")) {
     UseNoFrame();
-    setFixedSize(L::ClientWidth, L::ClientHeight);
-    PlaceAt({L::Left, L::Top});
-    setFont(Fonts::Sans(L::WindowFont));
+    setFixedSize(scale.Size({L::ClientWidth, L::ClientHeight}));
+    // Its fixed place on the screen scales with the main window, so it stays over the same part of it.
+    PlaceAt(scale.Point({L::Left, L::Top}));
+    setFont(Fonts::Sans(scale.Px(L::WindowFont)));
     PaintColours(*this, ToColour(L::Fuchsia), ToColour(L::Black));
 
-    Label1 = new Label(this, QStringLiteral("Label1"), ToRect(L::Label1), Fonts::Sans(L::CaptionFont), true);
+    Label1 = new Label(this, QStringLiteral("Label1"), scale.Rect(ToRect(L::Label1)),
+                       Fonts::Sans(scale.Px(L::CaptionFont)), true);
     Label1->SetCaption(QStringLiteral("УРА! ПРИЗОВОЙ ВОПРОС!"));
 
     Timer1.OnTimer = [this] { Timer1Timer(); };

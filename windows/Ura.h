@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.h"
+#include "Scale.h"
 
 namespace tarvelin {
 
@@ -13,7 +14,8 @@ class TForm1;
 class TForm2 : public Form {
     Q_OBJECT
 public:
-    explicit TForm2(ActiveWindow& activation);
+    // The window is laid out, and placed on the screen, at the given scale.
+    explicit TForm2(ActiveWindow& activation, const Scale& scale = Scale());
 
     // The question window the banner hands over to, once at start-up.
     void Connect(TForm1& question);

@@ -4,13 +4,16 @@
 #include "Beeper.h"
 #include "Program.h"
 #include "Random.h"
+#include "Scale.h"
 #include "Startup.h"
 
 int main(int argc, char** argv) {
     using namespace tarvelin;
+    // Taken before the application object exists: from then on Qt's own scaling is fixed.
+    const Scale scale = TakeScaleFromEnvironment();
     QApplication app(argc, argv);
-    PrepareApplication(app);
+    PrepareApplication(app, scale);
     SystemBeeper beeper;
     ClockRandom random;
-    return RunProgram(app, [&] { return std::make_unique<Program>(beeper, random); });
+    return RunProgram(app, [&] { return std::make_unique<Program>(beeper, random, scale); });
 }

@@ -30,12 +30,12 @@ void PaintOnCard(QWidget& label) {
 
 }  // namespace
 
-TForm1::TForm1(ActiveWindow& activation, Beeper& beeper)
-    : Form(activation, QStringLiteral("Form1")), beeper_(beeper) {
+TForm1::TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale)
+    : Form(activation, QStringLiteral("Form1")), beeper_(beeper), scale_(scale) {
     UseNoFrame();
-    setFixedSize(L::ClientWidth, L::ClientHeight);
+    setFixedSize(scale_.Size({L::ClientWidth, L::ClientHeight}));
     CentreWhenFirstShown(size());
-    setFont(Fonts::Sans(L::WindowFont));
+    setFont(Fonts::Sans(scale_.Px(L::WindowFont)));
     PaintColours(*this, ToColour(L::Maroon), ToColour(L::Black));
 
     CreateControls();
@@ -44,18 +44,20 @@ TForm1::TForm1(ActiveWindow& activation, Beeper& beeper)
 
 // Created in stacking order from the bottom up: the card lies under the labels and the button.
 void TForm1::CreateControls() {
-    Shape = new RoundRectShape(this, QStringLiteral("Shape"), ToRect(L::Shape), L::ShapeCorner);
+    Shape = new RoundRectShape(this, QStringLiteral("Shape"), scale_.Rect(ToRect(L::Shape)),
+                               scale_.Px(L::ShapeCorner), scale_.Line(1));
 
-    question = new Label(this, QStringLiteral("question"), ToRect(L::question),
-                         Fonts::Comic(L::QuestionFont), false);
+    question = new Label(this, QStringLiteral("question"), scale_.Rect(ToRect(L::question)),
+                         Fonts::Comic(scale_.Px(L::QuestionFont)), false);
     question->WrapCentred();
     PaintOnCard(*question);
 
     const QString full = QString::number(CountdownSeconds);
-    tim1 = new Label(this, QStringLiteral("tim1"), QRect(L::tim1Left, L::CountdownTop, 0, 0),
-                     Fonts::Sans(L::CountdownFont), true);
-    tim2 = new Label(this, QStringLiteral("tim2"), QRect(L::tim2Left, L::CountdownTop, 0, 0),
-                     Fonts::Sans(L::CountdownFont), true);
+    const QFont countdownFont = Fonts::Sans(scale_.Px(L::CountdownFont));
+    tim1 = new Label(this, QStringLiteral("tim1"), QRect(scale_.Point({L::tim1Left, L::CountdownTop}), QSize()),
+                     countdownFont, true);
+    tim2 = new Label(this, QStringLiteral("tim2"), QRect(scale_.Point({L::tim2Left, L::CountdownTop}), QSize()),
+                     countdownFont, true);
     for (Label* countdown : {tim1, tim2}) {
         PaintOnCard(*countdown);
         countdown->SetCaption(full);
@@ -63,8 +65,11 @@ void TForm1::CreateControls() {
 
     BitBtn1 = new QPushButton(QString::fromUtf8("ГОТОВО"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(ToRect(L::BitBtn1));
-    BitBtn1->setIcon(CheckMarkIcon());
+    BitBtn1->setGeometry(scale_.Rect(ToRect(L::BitBtn1)));
+    // The check mark is drawn at the size it is shown, never enlarged.
+    const int mark = scale_.Px(16);
+    BitBtn1->setIcon(CheckMarkIcon(mark));
+    BitBtn1->setIconSize({mark, mark});
     BitBtn1->setDefault(true);
     BitBtn1->setFocusPolicy(Qt::StrongFocus);
     BitBtn1->setFocus();  // takes effect whenever the window becomes active

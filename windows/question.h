@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.h"
+#include "Scale.h"
 
 class QPushButton;
 
@@ -16,8 +17,8 @@ class RoundRectShape;
 class TForm1 : public Form {
     Q_OBJECT
 public:
-    // Each countdown ends with a beep from beeper.
-    TForm1(ActiveWindow& activation, Beeper& beeper);
+    // Each countdown ends with a beep from beeper. The window is laid out at the given scale.
+    TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale = Scale());
 
     // The question to show at the next activation; written by the main window before it shows
     // this window (and before the prize banner comes up).
@@ -41,6 +42,7 @@ private:
     void BitBtn1Click();
 
     Beeper& beeper_;
+    const Scale scale_;
 
     RoundRectShape* Shape = nullptr;
     Label* question = nullptr;

@@ -42,8 +42,8 @@ bool InsideModalShowing(Form& form, const std::function<void()>& showModally, co
     return ran;
 }
 
-ProgramWindows::ProgramWindows(std::uint64_t seed, std::unique_ptr<GameFolder> folder)
-    : folder_(std::move(folder)), random(seed), program(beeper, random), fleet_(FleetFromSeed(seed)) {}
+ProgramWindows::ProgramWindows(std::uint64_t seed, std::unique_ptr<GameFolder> folder, const Scale& scale)
+    : folder_(std::move(folder)), random(seed), program(beeper, random, scale), fleet_(FleetFromSeed(seed)) {}
 
 void ProgramWindows::UseFolder(std::unique_ptr<GameFolder> folder) {
     // A folder replaced would hand the working directory back to where it was before it.

@@ -17,6 +17,7 @@
 #include "MainWindow.h"
 #include "Program.h"
 #include "Random.h"
+#include "Scale.h"
 #include "UgameEnd.h"
 #include "Ura.h"
 #include "question.h"
@@ -62,7 +63,7 @@ class ProgramWindows : public ::testing::Test {
 protected:
     // The folder may come later (UseFolder), but before the main window is first shown: its first
     // activation reads the question file.
-    ProgramWindows(std::uint64_t seed, std::unique_ptr<GameFolder> folder);
+    ProgramWindows(std::uint64_t seed, std::unique_ptr<GameFolder> folder, const tarvelin::Scale& scale = tarvelin::Scale());
 
     void UseFolder(std::unique_ptr<GameFolder> folder);
     const GameFolder& Folder() const { return *folder_; }
