@@ -6,6 +6,8 @@
 # check passes on the installed sample, and the game, started directly and through the menu's
 # sample action, closes with exit code 0.
 set -euo pipefail
+# The X tools print and match the window's Russian title only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 build=$1 prefix=$2 modules=$3 smoke=$4 xclose=$5
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT

@@ -4,6 +4,8 @@
 # game's main window, frame and all, inside the screen and as large as one scale factor for the
 # screen allows; closes it as a user would and expects the game's exit code 0 from the launcher.
 set -euo pipefail
+# The X tools print and match the window's Russian title only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 launcher=$1 xclose=$2 sample=$3 width=$4 height=$5
 work=$(mktemp -d)
 helpers=()

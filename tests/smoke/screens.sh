@@ -5,6 +5,8 @@
 # screen, and drawn. With OUT, saves a screenshot of each screen there (screen-WIDTHxHEIGHT.png).
 # XVFB_DISPLAY is the first display number tried (99).
 set -euo pipefail
+# The X tools print and match the window's Russian title only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 exe=$(realpath "$1") fitting=$(realpath "$2") sample=$3 out=${4:-}
 [[ -n $out ]] && mkdir -p "$out" && out=$(realpath "$out")
 work=$(mktemp -d)

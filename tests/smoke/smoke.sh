@@ -2,6 +2,8 @@
 # Runs the real program under Xvfb in a copy of the sample folder, finds its main window
 # "Тарвелин", closes it as a user would and expects exit code 0.
 set -euo pipefail
+# The X tools print and match the window's Russian title only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 exe=$1 xclose=$2 sample=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
