@@ -7,27 +7,14 @@ set -euo pipefail
 # The X tools print and match the window's Russian title only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
 launcher=$1 xclose=$2 sample=$3 width=$4 height=$5
-work=$(mktemp -d)
-helpers=()
-finish() {
-  for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
+source "$(dirname "$0")/desktop.sh"
 mkdir "$work/game" "$work/home"
 cp -r "$sample"/. "$work/game"/
 unset QT_QPA_PLATFORM TARVELIN_SCALE QT_SCALE_FACTOR
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
-helpers+=($!)
-for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start"; exit 3; }
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 & helpers+=($!)
-for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+own_desktop "${width}x${height}"
 
 "$launcher" "$work/game" >"$work/launcher.log" 2>&1 & pid=$!
 window=""

@@ -1,0 +1,25 @@
+# Sourced by the smoke scripts that need a desktop of their own: a work folder, an X server (Xvfb,
+# which picks a free display itself, so that several scripts can run side by side) and openbox on
+# it, all gone again when the script exits. The script adds the processes it starts itself to
+# `helpers`, which are stopped at the end too.
+work=$(mktemp -d)
+helpers=()
+finish_desktop() {
+  for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish_desktop EXIT
+
+# own_desktop WIDTHxHEIGHT: starts the server at that size and the window manager on it, and sets
+# DISPLAY; exits with 3 when the server does not start.
+own_desktop() {
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+  helpers+=($!)
+  for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+  [[ -s "$work/display" ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 3; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+  openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+  helpers+=($!)
+  for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+}
