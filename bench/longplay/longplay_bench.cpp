@@ -50,15 +50,6 @@ void Print(const char* when, const Memory& memory) {
     std::printf("%-28s peak %7.1f MiB   now %7.1f MiB\n", when, memory.peakKb / 1024.0, memory.nowKb / 1024.0);
 }
 
-void Click(QWidget& window, const QString& name) {
-    auto* widget = window.findChild<QWidget*>(name);
-    if (!widget) {
-        std::fprintf(stderr, "no control %s\n", qPrintable(name));
-        std::exit(2);
-    }
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
-
 // Plays the board to its end: the prize with its banner, every deck with a question answered at
 // once, then one point, which starts the end delay.
 void PlayToTheEnd(Program& program) {
@@ -71,18 +62,18 @@ void PlayToTheEnd(Program& program) {
             const QString cell = windows_test::CellName(row, column);
             const std::uint8_t kind = fleet[row][column];
             if (kind == ckPrize) {
-                Click(main, cell);
+                windows_test::ClickOrExit(main, cell);
                 for (int tick = 0; tick < 3; ++tick) program.Form2->Timer1.Fire();
-                Click(card, QStringLiteral("BitBtn1"));
+                windows_test::ClickOrExit(card, QStringLiteral("BitBtn1"));
             } else if (kind == ckDeck) {
-                Click(main, cell);
+                windows_test::ClickOrExit(main, cell);
                 // The card comes up modally; this runs inside its loop and closes it.
-                QTimer::singleShot(0, &card, [&card] { Click(card, QStringLiteral("BitBtn1")); });
-                Click(main, windows_test::QuestionName(question / LevelCount + 1, question % LevelCount + 1));
+                QTimer::singleShot(0, &card, [&card] { windows_test::ClickOrExit(card, QStringLiteral("BitBtn1")); });
+                windows_test::ClickOrExit(main, windows_test::QuestionName(question / LevelCount + 1, question % LevelCount + 1));
                 ++question;
             }
         }
-    Click(main, QStringLiteral("BitBtn1"));
+    windows_test::ClickOrExit(main, QStringLiteral("BitBtn1"));
     if (main.rules().HitCount() != Rules::AllTargets || !main.Timer1.Enabled()) {
         std::fprintf(stderr, "the game did not get to its end delay\n");
         std::exit(2);

@@ -20,6 +20,7 @@
 
 #include "MainWindow.h"
 #include "Program.h"
+#include "ProgramWindows.h"
 #include "Random.h"
 #include "ScreenObserver.h"
 #include "Application.h"
@@ -37,29 +38,9 @@ namespace {
 // seed places the same fleet.
 constexpr std::uint64_t Seed = 7;
 
-Grid FleetFromSeed() {
-    ClockRandom random(Seed);
-    Board board(random);
-    board.PlaceFleet();
-    return board.ShipGrid;
-}
-
 struct Silent : Beeper {
     void Beep() override {}
 };
-
-QString CellName(int row, int column) {
-    return QStringLiteral("sb%1").arg(10 * (row - 1) + column, 2, 10, QLatin1Char('0'));
-}
-
-void Click(QWidget& window, const QString& name) {
-    auto* widget = window.findChild<QWidget*>(name);
-    if (!widget) {
-        std::fprintf(stderr, "no control %s\n", qPrintable(name));
-        std::exit(2);
-    }
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
 
 // The first time the question window is up modally, the done button is pressed.
 void CloseWhenModal(TForm1& question) {
@@ -68,7 +49,7 @@ void CloseWhenModal(TForm1& question) {
         if (!question.ShownModally() || !question.isVisible()) return;
         poll->deleteLater();
         poll->stop();
-        Click(question, QStringLiteral("BitBtn1"));
+        windows_test::ClickOrExit(question, QStringLiteral("BitBtn1"));
     });
     poll->start(1);
 }
@@ -109,35 +90,35 @@ private:
     // and the last question is picked, to stay up until the host presses ГОТОВО.
     void PlayToTheEnd() {
         TForma& main = *program_.Forma;
-        const Grid fleet = FleetFromSeed();
+        const Grid fleet = windows_test::FleetFromSeed(Seed);
         std::vector<QString> decks;
         QString prize;
         for (int row = 1; row <= BoardSize; ++row)
             for (int column = 1; column <= BoardSize; ++column) {
                 const auto kind = fleet[row][column];
-                if (kind == tarvelin::ckDeck) decks.push_back(CellName(row, column));
-                if (kind == tarvelin::ckPrize) prize = CellName(row, column);
+                if (kind == tarvelin::ckDeck) decks.push_back(windows_test::CellName(row, column));
+                if (kind == tarvelin::ckPrize) prize = windows_test::CellName(row, column);
             }
         std::vector<QString> questions;
         for (int theme = 1; theme <= 5; ++theme)
-            for (int level = 1; level <= 5; ++level) questions.push_back(QStringLiteral("spb%1%2").arg(theme).arg(level));
+            for (int level = 1; level <= 5; ++level) questions.push_back(windows_test::QuestionName(theme, level));
 
         TForm1& question = *program_.Form1;
-        Click(main, prize);
+        windows_test::ClickOrExit(main, prize);
         for (int tick = 0; tick < 3; ++tick) program_.Form2->Timer1.Fire();
-        Click(question, QStringLiteral("BitBtn1"));
+        windows_test::ClickOrExit(question, QStringLiteral("BitBtn1"));
         for (std::size_t i = 0; i + 1 < decks.size(); ++i) {
             WaitUntilWithdrawn(question);
-            Click(main, decks[i]);
+            windows_test::ClickOrExit(main, decks[i]);
             CloseWhenModal(question);
-            Click(main, questions[i]);
+            windows_test::ClickOrExit(main, questions[i]);
         }
         WaitUntilWithdrawn(question);
-        Click(main, decks.back());
-        Click(main, QStringLiteral("BitBtn1"));  // a red point: the end delay starts
+        windows_test::ClickOrExit(main, decks.back());
+        windows_test::ClickOrExit(main, QStringLiteral("BitBtn1"));  // a red point: the end delay starts
         std::puts("end delay started; last question shown");
         std::fflush(stdout);
-        Click(main, questions[decks.size() - 1]);  // returns when the host has pressed ГОТОВО
+        windows_test::ClickOrExit(main, questions[decks.size() - 1]);  // returns when the host has pressed ГОТОВО
     }
 
     // As a host would, the next question comes only once the last one is off the screen and the

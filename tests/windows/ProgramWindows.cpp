@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 namespace windows_test {
 
@@ -19,6 +21,15 @@ Grid FleetFromSeed(std::uint64_t seed) {
     Board board(random);
     board.PlaceFleet();
     return board.ShipGrid;
+}
+
+void ClickOrExit(QWidget& window, const QString& name) {
+    auto* widget = window.findChild<QWidget*>(name);
+    if (!widget) {
+        std::fprintf(stderr, "no control %s\n", qPrintable(name));
+        std::exit(2);
+    }
+    QTest::mouseClick(widget, Qt::LeftButton);
 }
 
 bool InsideModalShowing(Form& form, const std::function<void()>& showModally, const std::function<void()>& body) {

@@ -53,6 +53,10 @@ private:
 // fleet.
 tarvelin::Grid FleetFromSeed(std::uint64_t seed);
 
+// For the programs that play a game on their own (the probes and benchmarks): clicks the control
+// of that name in window; a program whose control is missing cannot go on, so it exits with 2.
+void ClickOrExit(QWidget& window, const QString& name);
+
 // Runs showModally, which shows form modally and waits, runs body inside that modal showing and
 // then closes form. Returns whether body ran there. Should the showing never come, a safety timer
 // ends whatever waits, so that the test fails instead of hanging.
