@@ -9,14 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <array>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
+#include "BitFields.h"
 #include "BitmapHeader.h"
 #include "GameError.h"
 
@@ -75,37 +74,13 @@ void CompletePalette(QImage& image) {
     for (int index = held; index < image.colorCount(); ++index) image.setColor(index, MissingPaletteColour);
 }
 
-// Scales a channel of `bits` bits, which Qt's reader leaves in the top bits of its byte, to the
-// full 0..255 range, so that the brightest value is white (255) and not 248.
-std::array<uchar, 256> ChannelScale(int bits) {
-    std::array<uchar, 256> scale{};
-    // A mask may be up to 32 bits wide; a channel of a byte or more needs no scaling.
-    const int top = bits >= 8 ? 255 : (1 << bits) - 1;
-    for (int value = 0; value < 256; ++value)
-        scale[value] = static_cast<uchar>(bits >= 8 ? value : ((value >> (8 - bits)) * 255 + top / 2) / top);
-    return scale;
-}
-
-// Pixels of fewer than 8 bits a channel (16-bit pictures above all) come out of Qt's reader
-// shifted but not scaled: scale each channel to the full range.
-void ExpandChannels(QImage& image, const BitmapLayout& layout) {
-    std::array<std::array<uchar, 256>, 3> scales;
-    bool needed = false;
-    for (std::size_t c = 0; c < 3; ++c) {
-        const std::uint32_t mask = layout.masks[c];
-        const int bits = mask == 0 ? 8 : std::bit_width(mask >> std::countr_zero(mask));
-        needed = needed || bits < 8;
-        scales[c] = ChannelScale(bits);
-    }
-    if (!needed) return;
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = qRgba(scales[0][qRed(row[x])], scales[1][qGreen(row[x])], scales[2][qBlue(row[x])], qAlpha(row[x]));
-    }
-}
-
 QImage Decode(const QByteArray& bytes, const BitmapLayout& layout) {
+    if (layout.bitCount == 16 || layout.bitCount == 32) {
+        QImage image = DecodeBitFields(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                       static_cast<std::size_t>(bytes.size()), layout);
+        if (image.isNull()) ThrowNotValid();
+        return image;
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -127,9 +102,7 @@ QImage Decode(const QByteArray& bytes, const BitmapLayout& layout) {
     if (layout.runLength && image.constBits() != prepared) ThrowNotValid();
 
     CompletePalette(image);
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    ExpandChannels(image, layout);
-    return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 }  // namespace
