@@ -1,4 +1,5 @@
 #pragma once
+#include "ButtonPictures.h"
 #include "QuestionBank.h"
 #include "Requests.h"
 
@@ -30,6 +31,8 @@ public:
 private:
     TForma& window_;
     const QuestionBank& bank_;
+    // One decoded picture per file, shared by the buttons that show it.
+    ButtonPictures pictures_;
     TForm1* question_ = nullptr;
     TForm2* banner_ = nullptr;
     Tfgend* gameEnd_ = nullptr;

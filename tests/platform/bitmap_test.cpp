@@ -37,7 +37,7 @@ protected:
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
 
-    static std::string Message(const QString& path) {
+    static std::string Message(const std::string& path) {
         try {
             LoadBitmapFile(path);
         } catch (const tarvelin::GameError& error) {
