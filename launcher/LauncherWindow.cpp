@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -17,7 +18,9 @@
 #include <QVBoxLayout>
 
 #include "ErrorReport.h"
+#include "FileName.h"
 #include "FolderCheck.h"
+#include "FolderSetting.h"
 #include "GameStart.h"
 #include "Guard.h"
 #include "NewGame.h"
@@ -71,9 +74,9 @@ LauncherWindow::LauncherWindow(QSettings& settings, const QString& sampleFolder,
     CreateControls();
     resize(860, 540);
 
-    QString folder = settings_.value(FolderKey).toString();
+    QByteArray folder = FolderFromSetting(settings_.value(FolderKey));
     // A remembered folder that has gone since falls back to the sample.
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = sample_;
+    if (folder.isEmpty() || !IsFolder(folder)) folder = QFile::encodeName(sample_);
     SelectFolder(folder);
     ShowScale();
 }
@@ -135,10 +138,10 @@ void LauncherWindow::CreateControls() {
     connect(scale_, &QComboBox::activated, this, [this] { Guarded([this] { ScaleChanged(); }); });
 }
 
-void LauncherWindow::SelectFolder(const QString& folder) {
-    folder_ = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    folderLine_->setText(QDir::toNativeSeparators(folder_));
-    settings_.setValue(FolderKey, folder_);
+void LauncherWindow::SelectFolder(const QByteArray& folder) {
+    folder_ = AbsoluteFileName(folder);
+    folderLine_->setText(ReadableFileName(folder_));
+    settings_.setValue(FolderKey, FolderSettingValue(folder_));
     status_->clear();
     Recheck();
 }
@@ -193,9 +196,9 @@ void LauncherWindow::ScaleChanged() {
 }
 
 void LauncherWindow::ChooseFolderClick() {
-    const QString start = QFileInfo(folder_).isDir() ? folder_ : QDir::homePath();
+    const QString start = IsFolder(folder_) ? QFile::decodeName(folder_) : QDir::homePath();
     const QString chosen = AskFolder(this, QStringLiteral("FolderDialog"), QStringLiteral("Папка игры"), start, false);
-    if (!chosen.isEmpty()) SelectFolder(chosen);
+    if (!chosen.isEmpty()) SelectFolder(QFile::encodeName(chosen));
 }
 
 void LauncherWindow::PlayClick() {
@@ -226,19 +229,20 @@ void LauncherWindow::PlayClick() {
         return;
     }
     status_->setText(
-        QStringLiteral("Игра запущена в папке %1, масштаб %2.").arg(QDir::toNativeSeparators(folder_), Percent(scale)));
+        QStringLiteral("Игра запущена в папке %1, масштаб %2.").arg(ReadableFileName(folder_), Percent(scale)));
 }
 
 void LauncherWindow::OpenFolderClick() {
-    if (!OpenUrl(QUrl::fromLocalFile(folder_)))
+    // The address carries the name's bytes, percent-encoded, whatever they are.
+    if (!OpenUrl(QUrl::fromEncoded("file://" + folder_.toPercentEncoding("/"))))
         ErrorReport::Show(Caption, QStringLiteral("Не удалось открыть папку %1 в файловом менеджере")
-                                       .arg(QDir::toNativeSeparators(folder_)));
+                                       .arg(ReadableFileName(folder_)));
 }
 
 void LauncherWindow::NewGameClick() {
     // Beside the teacher's own game; the sample's folder lies among the program's files.
-    const QString beside = QFileInfo(folder_).dir().path();
-    const bool own = folder_ != QDir::cleanPath(QFileInfo(sample_).absoluteFilePath()) && QFileInfo(beside).isDir();
+    const QString beside = QFileInfo(QFile::decodeName(folder_)).dir().path();
+    const bool own = folder_ != AbsoluteFileName(QFile::encodeName(sample_)) && QFileInfo(beside).isDir();
     const QString target = AskFolder(this, QStringLiteral("NewGameDialog"),
                                      QStringLiteral("Новая игра: где создать её папку"), own ? beside : QDir::homePath(),
                                      true);
@@ -248,7 +252,7 @@ void LauncherWindow::NewGameClick() {
         ErrorReport::Show(Caption, QStringLiteral("Новая игра не создана: %1").arg(problem));
         return;
     }
-    SelectFolder(target);
+    SelectFolder(QFile::encodeName(target));
     status_->setText(QStringLiteral("Создана новая игра из примера. Откройте папку и замените вопросы в "
                                     "que/vopros.txt и картинки в im/, затем нажмите «Проверить снова»."));
 }

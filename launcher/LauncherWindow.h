@@ -26,9 +26,11 @@ public:
     // game was not found.
     LauncherWindow(QSettings& settings, const QString& sampleFolder, const QString& gameProgram);
 
-    QString Folder() const { return folder_; }
-    // Makes the folder the game folder, remembers it and shows its check.
-    void SelectFolder(const QString& folder);
+    // The game folder, as the file system's bytes.
+    QByteArray Folder() const { return folder_; }
+    // Makes the folder (the file system's bytes; QFile::encodeName of a name from Qt) the game
+    // folder, remembers it and shows its check.
+    void SelectFolder(const QByteArray& folder);
 
     // How a folder is shown in the desktop's file manager; tests replace it.
     std::function<bool(const QUrl&)> OpenUrl;
@@ -51,7 +53,7 @@ private:
     QSettings& settings_;
     QString sample_;
     QString game_;
-    QString folder_;
+    QByteArray folder_;
     std::vector<Finding> findings_;
 
     QLineEdit* folderLine_ = nullptr;
