@@ -94,7 +94,7 @@ ShownPicture ImageButton::ShownPart(const QImage& picture, const QImage& drawn) 
     const int line = scale_.Line(1);
     const Span across = Seen(width(), screen.width(), line), down = Seen(height(), screen.height(), line);
     const QRect seen(QPoint(across.first, down.first), QPoint(across.end - 1, down.end - 1));
-    ShownPicture shown{.part = {}, .at = seen.topLeft(), .screenSize = screen, .pictureSize = picture.size()};
+    ShownPicture shown{.part = {}, .given = {}, .at = seen.topLeft(), .screenSize = screen, .pictureSize = picture.size()};
     if (seen.isEmpty()) return shown;
 
     // Only the pixels under what is seen are kept, as given and keyed; for the scaling they are
