@@ -231,8 +231,9 @@ TEST_P(ByteNamedGameFolder, AMissingOneIsNamedReadably) {
     const Outcome check = StartWithBytes({"--check", missing});
     EXPECT_EQ(check.code, 1);
     EXPECT_FALSE(check.out.contains(QChar::ReplacementCharacter)) << check.out.toStdString();
-    if (GetParam() == ByteNamedFolder::Kind::Windows1251)
+    if (GetParam() == ByteNamedFolder::Kind::Windows1251) {
         EXPECT_TRUE(check.out.contains(QStringLiteral("/Игра-нет» нет."))) << check.out.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ByteNamedGameFolder,

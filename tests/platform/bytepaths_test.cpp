@@ -41,8 +41,9 @@ TEST_P(PicturesInAFolderQtCannotName, LoadByTheirRelativePath) {
     const QString missing = QString::fromStdString(LoadFailure(pictures, cell, "im/nothere.bmp"));
     EXPECT_TRUE(missing.startsWith(QStringLiteral("Cannot open file \""))) << missing.toStdString();
     EXPECT_TRUE(missing.endsWith(QStringLiteral("im/nothere.bmp\". No such file or directory"))) << missing.toStdString();
-    if (GetParam() == ByteNamedFolder::Kind::Windows1251)
+    if (GetParam() == ByteNamedFolder::Kind::Windows1251) {
         EXPECT_TRUE(missing.contains(QStringLiteral("/Игра/im/nothere.bmp"))) << "the name read as Windows-1251";
+    }
     EXPECT_FALSE(missing.contains(QChar::ReplacementCharacter)) << missing.toStdString();
     folder.Leave();
 }
