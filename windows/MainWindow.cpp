@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include <QFrame>
-#include <QPushButton>
 #include <array>
 
 #include "Box.h"
@@ -12,6 +11,7 @@
 #include "Label.h"
 #include "MainLayout.h"
 #include "QuestionGlyphs.h"
+#include "ScoreButton.h"
 
 namespace tarvelin {
 
@@ -27,14 +27,10 @@ QFrame* RaisedPanel(QWidget* parent, const QString& name, const Box& box, const 
     return panel;
 }
 
-QPushButton* ScoreButton(QWidget* parent, const QString& name, const Box& box, const Scale& scale) {
-    auto* button = new QPushButton(QStringLiteral("ОЧКИ"), parent);
-    button->setObjectName(name);
+ScoreButton* PlaceScoreButton(QWidget* parent, const QString& name, const Box& box, const Scale& scale) {
+    auto* button = new ScoreButton(parent, name);
     button->setGeometry(scale.Rect(ToRect(box)));
     button->setFont(Fonts::Sans(scale.Px(MainLayout::WindowFont)));
-    // Taken on click and handed on by Tab; Enter or Space then presses the button that has it.
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setAutoDefault(true);
     return button;
 }
 
@@ -137,17 +133,15 @@ void TForma::CreateScorePanel() {
     QFrame* panel = RaisedPanel(this, QStringLiteral("Panel1"), MainLayout::Panel1, ButtonFace(*this), scale_);
     Red = ScoreLabel(panel, QStringLiteral("Red"), MainLayout::Red, MainLayout::ScoreRed, scale_);
     Green = ScoreLabel(panel, QStringLiteral("Green"), MainLayout::Green, MainLayout::ScoreLime, scale_);
-    BitBtn1 = ScoreButton(panel, QStringLiteral("BitBtn1"), MainLayout::BitBtn1, scale_);
-    BitBtn2 = ScoreButton(panel, QStringLiteral("BitBtn2"), MainLayout::BitBtn2, scale_);
+    BitBtn1 = PlaceScoreButton(panel, QStringLiteral("BitBtn1"), MainLayout::BitBtn1, scale_);
+    BitBtn2 = PlaceScoreButton(panel, QStringLiteral("BitBtn2"), MainLayout::BitBtn2, scale_);
     connect(BitBtn1, &QAbstractButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QAbstractButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
+    BitBtn1->OnTakeBack = [this] { rules_.TakeBackRed(); };
+    BitBtn2->OnTakeBack = [this] { rules_.TakeBackGreen(); };
 }
 
 void TForma::FormActivate() {
-    // The focus goes to the first control that takes it, the red team's score button; later
-    // activations keep whichever score button had it last. Set here, not left to the platform,
-    // which without a window manager never activates the window at all.
-    if (!focusWidget()) BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
     // The guard is set before the work, so a failure below is never tried again.
     if (Timer1.Tag() != 0) return;
     Timer1.SetTag(1);

@@ -9,14 +9,13 @@
 #include "Rules.h"
 #include "Scale.h"
 
-class QPushButton;
-
 namespace tarvelin {
 
 class ActiveWindow;
 class ImageButton;
 class Label;
 class RandomSource;
+class ScoreButton;
 class TForm1;
 class TForm2;
 class Tfgend;
@@ -69,8 +68,8 @@ private:
     std::array<Label*, ThemeCount + 1> Tema_{};
     std::array<std::array<ImageButton*, LevelCount + 1>, ThemeCount + 1> spb_{};
     std::array<std::array<ImageButton*, BoardSize + 1>, BoardSize + 1> sb_{};
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    ScoreButton* BitBtn1 = nullptr;
+    ScoreButton* BitBtn2 = nullptr;
     MainThemeTitles titles_{Tema_};
 };
 
