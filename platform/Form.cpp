@@ -33,6 +33,7 @@ void Form::Show() {
     PlaceBeforeFirstShowing();
     show();
     raise();
+    if (owner_ && owner_->isVisible()) WindowSystem::SetOwner(*this, owner_);
     if (keepInFront_) activation_.KeepInFront(this);
     activation_.Request(this);
     activation_.Activate(this);

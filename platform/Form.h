@@ -33,6 +33,10 @@ public:
     // included, and stays there until it is hidden or the user clicks the main window: activating
     // another window by the program's own doing (the end of a modal showing) does not bury it.
     void KeepInFrontWhileShown() { keepInFront_ = true; }
+    // Shown without modality, the window stays in front of the owner (the window manager keeps
+    // it above the owner, also when the user clicks the owner), while the owner stays usable.
+    void StayInFrontOf(Form& owner) { owner_ = &owner; }
+    Form* Owner() const { return owner_; }
 
     bool ShownModally() const { return modalLoop_ != nullptr; }
     bool IsMainWindow() const;
@@ -63,6 +67,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     bool everShown_ = false;
     bool keepInFront_ = false;
+    Form* owner_ = nullptr;
     QSize centreOuterSize_;
 };
 

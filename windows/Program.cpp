@@ -16,6 +16,9 @@ Program::Program(Beeper& beeper, RandomSource& random, const Scale& scale) {
     Forma->Connect(*Form1, *Form2, *fgend);
     fgend->Connect(*Forma->Green, *Forma->Red);
     Form2->Connect(*Form1);
+    // The prize question, shown without modality, is not lost behind the board when the host
+    // clicks it.
+    Form1->StayInFrontOf(*Forma);
 }
 
 Program::~Program() = default;
