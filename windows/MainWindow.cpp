@@ -1,6 +1,10 @@
 #include "MainWindow.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
 #include <array>
 
 #include "Box.h"
@@ -44,6 +48,17 @@ QRect CellPlace(int row, int column, const Scale& scale) {
     return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
 }
 
+QRect WholeScreen(const QWidget& window) {
+    QScreen* screen = window.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(QPoint(), window.size());
+}
+
+// The desktop's frame keeps the design's size at every scale.
+QSize WithFrame(QSize client) {
+    return client + QSize(MainLayout::OuterWidth - MainLayout::ClientWidth, MainLayout::OuterHeight - MainLayout::ClientHeight);
+}
+
 Label* ScoreLabel(QWidget* parent, const QString& name, const Box& box, Rgb colour, const Scale& scale) {
     auto* label = new Label(parent, name, scale.Rect(ToRect(box)), Fonts::Sans(scale.Px(MainLayout::ScoreFont)), true);
     PaintColours(*label, ToColour(colour));
@@ -60,10 +75,8 @@ TForma::TForma(ActiveWindow& activation, RandomSource& random, const Scale& scal
       requests_(*this, bank_),
       rules_(board_, bank_, requests_, *this) {
     setWindowTitle(QStringLiteral("Тарвелин"));
-    resize(scale_.Size({MainLayout::ClientWidth, MainLayout::ClientHeight}));
-    // The frame is the desktop's own and keeps its size at every scale.
-    CentreWhenFirstShown(size() + QSize(MainLayout::OuterWidth - MainLayout::ClientWidth,
-                                        MainLayout::OuterHeight - MainLayout::ClientHeight));
+    resize(LayoutSize());
+    CentreWhenFirstShown(WithFrame(size()));
     setFont(Fonts::Sans(scale_.Px(MainLayout::WindowFont)));
     PaintColours(*this, ButtonFace(*this));
 
@@ -148,6 +161,71 @@ void TForma::FormActivate() {
     AttachButtons();
     LoadQuestions();
     board_.PlaceFleet();
+}
+
+QSize TForma::LayoutSize() const { return scale_.Size({MainLayout::ClientWidth, MainLayout::ClientHeight}); }
+
+void TForma::StartFullScreen() {
+    startFullScreen_ = true;
+    PlaceAt(WholeScreen(*this).topLeft());
+}
+
+void TForma::PrepareFirstShowing() {
+    if (startFullScreen_) SetFullScreen(true);
+}
+
+bool TForma::FullScreen() const { return windowState().testFlag(Qt::WindowFullScreen); }
+
+void TForma::SetFullScreen(bool on) {
+    if (on) {
+        // A window manager puts the window over its screen; without one, nothing else would.
+        // Set before the state: Qt takes a later change of geometry as leaving full screen.
+        setGeometry(WholeScreen(*this));
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        resize(LayoutSize());
+        move(CentredPlace(WithFrame(size())));
+    }
+    PlaceLayout();
+}
+
+QPoint TForma::FullScreenLayoutOrigin() const {
+    const QRect screen = WholeScreen(*this);
+    const QSize room = screen.size() - LayoutSize();
+    return screen.topLeft() + QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+}
+
+void TForma::PlaceLayout() {
+    QPoint offset;
+    if (FullScreen()) {
+        const QSize room = size() - LayoutSize();
+        offset = {std::max(0, room.width() / 2), std::max(0, room.height() / 2)};
+    }
+    if (offset == layoutOffset_) return;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->move(control->pos() + offset - layoutOffset_);
+    layoutOffset_ = offset;
+}
+
+void TForma::keyPressEvent(QKeyEvent* event) {
+    Guarded([&] {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat();
+        if (plain && event->key() == Qt::Key_F11) return SetFullScreen(!FullScreen());
+        if (plain && event->key() == Qt::Key_Escape && FullScreen()) return SetFullScreen(false);
+        Form::keyPressEvent(event);
+    });
+}
+
+// The window manager may change the size and the state later, and on its own.
+void TForma::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    Guarded([this] { PlaceLayout(); });
+}
+
+void TForma::changeEvent(QEvent* event) {
+    Form::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) Guarded([this] { PlaceLayout(); });
 }
 
 void TForma::AttachButtons() {

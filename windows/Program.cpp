@@ -7,7 +7,7 @@
 
 namespace tarvelin {
 
-Program::Program(Beeper& beeper, RandomSource& random, const Scale& scale) {
+Program::Program(Beeper& beeper, RandomSource& random, const Scale& scale, Framing framing) {
     Forma = std::make_unique<TForma>(activation, random, scale);
     Form1 = std::make_unique<TForm1>(activation, beeper, scale);
     fgend = std::make_unique<Tfgend>(activation, scale);
@@ -19,6 +19,15 @@ Program::Program(Beeper& beeper, RandomSource& random, const Scale& scale) {
     // The prize question, shown without modality, is not lost behind the board when the host
     // clicks it.
     Form1->StayInFrontOf(*Forma);
+
+    if (framing == Framing::FullScreen) {
+        Forma->StartFullScreen();
+        // The card and the game-over window stand in the middle of the main window's layout, the
+        // banner over the same part of it as in the framed window.
+        Form1->CentreOnWholeScreen();
+        fgend->CentreOnWholeScreen();
+        Form2->PlaceOverMainLayout(Forma->FullScreenLayoutOrigin());
+    }
 }
 
 Program::~Program() = default;

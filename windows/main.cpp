@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Beeper.h"
+#include "FullScreen.h"
 #include "Program.h"
 #include "Random.h"
 #include "Scale.h"
@@ -10,10 +11,14 @@
 int main(int argc, char** argv) {
     using namespace tarvelin;
     // Taken before the application object exists: from then on Qt's own scaling is fixed.
-    const Scale scale = TakeScaleFromEnvironment();
+    const Scale asked = TakeScaleFromEnvironment();
+    const bool fullScreen = FullScreenAsked();
     QApplication app(argc, argv);
+    // Full screen, the screen decides the factor.
+    const Scale scale = fullScreen ? FullScreenScale() : asked;
     PrepareApplication(app, scale);
     SystemBeeper beeper;
     ClockRandom random;
-    return RunProgram(app, [&] { return std::make_unique<Program>(beeper, random, scale); });
+    const auto framing = fullScreen ? Program::Framing::FullScreen : Program::Framing::Framed;
+    return RunProgram(app, [&] { return std::make_unique<Program>(beeper, random, scale, framing); });
 }
