@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it first comes up: every control where the layout puts it and the screen
 // before any click. (The score buttons and the keyboard: scorebuttons_test.)
 #include "mainwindow_fixture.h"
