@@ -7,6 +7,7 @@
 
 #include "Finding.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -22,7 +23,7 @@ namespace tarvelin::launcher {
 class LauncherWindow : public QWidget {
     Q_OBJECT
 public:
-    // `settings` keeps the folder and the scale between runs; `gameProgram` may be "" when the
+    // `settings` keeps the folder, the scale and full screen between runs; `gameProgram` may be "" when the
     // game was not found.
     LauncherWindow(QSettings& settings, const QString& sampleFolder, const QString& gameProgram);
 
@@ -47,6 +48,7 @@ private:
     void OpenFolderClick();
     void NewGameClick();
     void ScaleChanged();
+    void FullScreenChanged();
 
     QSettings& settings_;
     QString sample_;
@@ -57,8 +59,11 @@ private:
     QLineEdit* folderLine_ = nullptr;
     QListWidget* report_ = nullptr;
     QComboBox* scale_ = nullptr;
+    QCheckBox* fullScreen_ = nullptr;
     QLabel* scaleNote_ = nullptr;
     QLabel* status_ = nullptr;
+    qint64 gamePid_ = 0;  // the game started last, while it runs
+    QString gameFolder_;
 };
 
 }  // namespace tarvelin::launcher
