@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Finding.h"
+#include "Settings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSettings;
 
 namespace tarvelin::launcher {
 
@@ -25,7 +25,7 @@ class LauncherWindow : public QWidget {
 public:
     // `settings` keeps the folder, the scale and full screen between runs; `gameProgram` may be "" when the
     // game was not found.
-    LauncherWindow(QSettings& settings, const QString& sampleFolder, const QString& gameProgram);
+    LauncherWindow(Settings& settings, const QString& sampleFolder, const QString& gameProgram);
 
     QString Folder() const { return folder_; }
     // Makes the folder the game folder, remembers it and shows its check.
@@ -36,7 +36,11 @@ public:
 
 private:
     void CreateControls();
+    // Shows the folder and its check; `remember` keeps it as the folder for the next runs too.
+    void ShowFolder(const QString& folder, bool remember);
     void Recheck();
+    void ShowNotice();
+    void Remember(const QString& key, const QString& value);
     void ShowReport();
     void ShowScale();
     QString ScaleSetting() const;
@@ -50,10 +54,13 @@ private:
     void ScaleChanged();
     void FullScreenChanged();
 
-    QSettings& settings_;
+    Settings& settings_;
     QString sample_;
     QString game_;
     QString folder_;
+    // The folder remembered from the last run while it cannot be found (a memory stick not yet
+    // inserted): the sample stands in for it until it is back or another folder is chosen.
+    QString missing_;
     std::vector<Finding> findings_;
 
     QLineEdit* folderLine_ = nullptr;
@@ -61,6 +68,7 @@ private:
     QComboBox* scale_ = nullptr;
     QCheckBox* fullScreen_ = nullptr;
     QLabel* scaleNote_ = nullptr;
+    QLabel* notice_ = nullptr;
     QLabel* status_ = nullptr;
     qint64 gamePid_ = 0;  // the game started last, while it runs
     QString gameFolder_;
