@@ -208,9 +208,9 @@ private:
         const QPoint at = pick.mapToGlobal(pick.rect().center());
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
                                                       QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
-        QTest::qWaitFor([this] { return program_.Form1->ShownModally(); }, 3000);
-        QTest::qWaitFor([this, &checked] { return checked && !program_.Form1->isVisible(); }, 5000);
-        Expect(checked && !program_.Form1->isVisible(), "Enter closed the picked question");
+        const bool shown = QTest::qWaitFor([this, &checked] { return checked || program_.Form1->ShownModally(); }, 3000);
+        const bool closed = QTest::qWaitFor([this, &checked] { return checked && !program_.Form1->isVisible(); }, 5000);
+        Expect(shown && closed, "Enter closed the picked question");
         Expect(program_.Forma->findChildren<QMessageBox*>().isEmpty() && QApplication::activeModalWidget() == nullptr,
                "no error box came up");
     }
