@@ -56,6 +56,13 @@ QRect WholeScreen(const QWidget& window) {
     return screen ? screen->geometry() : QRect(QPoint(), window.size());
 }
 
+// Where a box of the inner size stands centred in the outer one; at its top-left corner when it is
+// the larger.
+QPoint Centred(QSize outer, QSize inner) {
+    const QSize room = outer - inner;
+    return {std::max(0, room.width() / 2), std::max(0, room.height() / 2)};
+}
+
 // The desktop's frame keeps the design's size at every scale.
 QSize WithFrame(QSize client) {
     return client + QSize(MainLayout::OuterWidth - MainLayout::ClientWidth, MainLayout::OuterHeight - MainLayout::ClientHeight);
@@ -194,16 +201,11 @@ void TForma::SetFullScreen(bool on) {
 
 QPoint TForma::FullScreenLayoutOrigin() const {
     const QRect screen = WholeScreen(*this);
-    const QSize room = screen.size() - LayoutSize();
-    return screen.topLeft() + QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+    return screen.topLeft() + Centred(screen.size(), LayoutSize());
 }
 
 void TForma::PlaceLayout() {
-    QPoint offset;
-    if (FullScreen()) {
-        const QSize room = size() - LayoutSize();
-        offset = {std::max(0, room.width() / 2), std::max(0, room.height() / 2)};
-    }
+    const QPoint offset = FullScreen() ? Centred(size(), LayoutSize()) : QPoint();
     if (offset == layoutOffset_) return;
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->move(control->pos() + offset - layoutOffset_);

@@ -169,8 +169,22 @@ private:
                    (placed ? std::to_string(placed->width()) + "x" + std::to_string(placed->height()) : std::string("not mapped")));
     }
 
+    // The banner is seen when the screen shows its fuchsia over most of it.
+    double BannerShown() {
+        const auto placed = observer_.Placed(program_.Form2->winId());
+        if (!placed) return 0;
+        const QImage screen = observer_.Grab(*placed);
+        qint64 fuchsia = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) fuchsia += (screen.pixel(x, y) | 0xFF000000) == qRgb(255, 0, 255);
+        return double(fuchsia) / (screen.width() * screen.height());
+    }
+
     void PrizeCardInFront() {
         Mouse(Cell(ckPrize), 1);
+        Settle(400);
+        Expect(BannerShown() >= 0.8, "the prize banner is seen (" + std::to_string(BannerShown()) + " fuchsia)");
+        Shot("prize-banner");
         for (int tick = 0; tick < 3; ++tick) program_.Form2->Timer1.Fire();  // the banner's three seconds
         Settle(800);
         Expect(program_.Form1->isVisible() && !program_.Form1->ShownModally(), "the prize card is up, not modally");
