@@ -51,6 +51,7 @@ private:
     void PlayClick();
     void OpenFolderClick();
     void NewGameClick();
+    void AboutClick();
     void ScaleChanged();
     void FullScreenChanged();
 
