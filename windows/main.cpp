@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Beeper.h"
+#include "DisplayRequired.h"
 #include "FullScreen.h"
 #include "Program.h"
 #include "Random.h"
@@ -14,12 +15,12 @@ int main(int argc, char** argv) {
     // Taken before the application object exists: from then on Qt's own scaling is fixed.
     const Scale asked = TakeScaleFromEnvironment();
     const bool fullScreen = FullScreenAsked();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = StartApplicationWithDisplay(argc, argv, "tarvelin");
     // Full screen, the screen decides the factor.
     const Scale scale = fullScreen ? FullScreenScale() : asked;
-    PrepareApplication(app, scale);
+    PrepareApplication(*app, scale);
     SystemBeeper beeper;
     ClockRandom random;
     const auto framing = fullScreen ? Program::Framing::FullScreen : Program::Framing::Framed;
-    return RunProgram(app, [&] { return std::make_unique<Program>(beeper, random, scale, framing); });
+    return RunProgram(*app, [&] { return std::make_unique<Program>(beeper, random, scale, framing); });
 }
