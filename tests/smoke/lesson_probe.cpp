@@ -85,6 +85,11 @@ private:
     void Expect(bool holds, const std::string& what) { holds ? Pass(what) : Fail(what); }
 
     static void Settle(int ms) { QTest::qWait(ms); }
+    // Gives the program and the window manager up to a few seconds to get there (a busy machine).
+    template <class Condition>
+    static bool Within(Condition condition) {
+        return QTest::qWaitFor(condition, 4000);
+    }
 
     void Shot(const char* name) {
         const QByteArray folder = qgetenv("SHOTS");
@@ -146,6 +151,7 @@ private:
 
     void ExpectFullScreen(const std::string& when) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        (void)Within([&] { return observer_.Placed(program_.Forma->winId()) == screen; });
         const auto placed = observer_.Placed(program_.Forma->winId());
         Expect(placed && *placed == screen,
                "full screen " + when + ": the main window covers the screen with no frame (" +
@@ -163,6 +169,10 @@ private:
                "the layout centred on the screen");
     }
     void ExpectFramed(const std::string& when) {
+        (void)Within([this] {
+            const auto now = observer_.Placed(program_.Forma->winId());
+            return now && now->size() == scale_.Size(Design);
+        });
         const auto placed = observer_.Placed(program_.Forma->winId());
         Expect(!program_.Forma->FullScreen() && placed && placed->size() == scale_.Size(Design),
                "framed " + when + ": the window at its layout's size, " +
@@ -182,20 +192,19 @@ private:
 
     void PrizeCardInFront() {
         Mouse(Cell(ckPrize), 1);
-        Settle(400);
-        Expect(BannerShown() >= 0.8, "the prize banner is seen (" + std::to_string(BannerShown()) + " fuchsia)");
+        Expect(Within([this] { return BannerShown() >= 0.8; }), "the prize banner is seen (" + std::to_string(BannerShown()) + " fuchsia)");
         Shot("prize-banner");
         for (int tick = 0; tick < 3; ++tick) program_.Form2->Timer1.Fire();  // the banner's three seconds
         Settle(800);
         Expect(program_.Form1->isVisible() && !program_.Form1->ShownModally(), "the prize card is up, not modally");
-        Expect(CardShown() >= 0.99, "the prize card is seen (" + std::to_string(CardShown()) + ")");
+        Expect(Within([this] { return CardShown() >= 0.99; }), "the prize card is seen (" + std::to_string(CardShown()) + ")");
         Shot("prize-card");
         for (int i = 0; i < 3; ++i) {
             auto& water = static_cast<ImageButton&>(Cell(ckWater, i));
             Mouse(water, 1);
-            Expect(water.Tag() == 1, "a click on the board opened " + water.objectName().toStdString());
+            Expect(Within([&water] { return water.Tag() == 1; }), "a click on the board opened " + water.objectName().toStdString());
         }
-        Settle(500);
+        Settle(1000);  // time for a window manager to bury the card, were it going to
         Shot("prize-card-after-clicks");
         Expect(CardShown() >= 0.99, "the prize card is still seen in front after three clicks on the board (" +
                                         std::to_string(CardShown()) + ")");
@@ -205,7 +214,7 @@ private:
         Mouse(Cell(ckDeck), 1);
         // The pick runs a modal showing: the checks run from inside it.
         bool checked = false;
-        QTimer::singleShot(1200, [this, &checked] {
+        QTimer::singleShot(1500, [this, &checked] {
             checked = true;
             TForm1& card = *program_.Form1;
             QWidget* modal = QApplication::activeModalWidget();
@@ -214,7 +223,7 @@ private:
                        (modal ? modal->metaObject()->className() : "none") + ")");
             Expect(static_cast<Label&>(Control(card, QStringLiteral("question"))).Caption() == card.QuestionText,
                    "it shows the picked question");
-            Expect(CardShown() >= 0.99, "and is seen (" + std::to_string(CardShown()) + ")");
+            Expect(Within([this] { return CardShown() >= 0.99; }), "and is seen (" + std::to_string(CardShown()) + ")");
             Shot("picked-question");
             Key("Return");  // Enter closes the card
         });
