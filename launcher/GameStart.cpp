@@ -12,6 +12,7 @@
 #include "MainLayout.h"
 #include "Scale.h"
 #include "ScaleFactor.h"
+#include "WorkingFolder.h"
 
 namespace tarvelin::launcher {
 
@@ -19,10 +20,9 @@ namespace {
 
 std::optional<double> Parsed(const QString& text) { return ParseScale(text.trimmed().toStdString()); }
 
-void Prepare(QProcess& process, const QString& program, const QString& folder, GameLook look) {
+void Prepare(QProcess& process, const QString& program, GameLook look) {
     process.setProgram(program);
     process.setArguments({});
-    process.setWorkingDirectory(folder);
     process.setProcessEnvironment(GameEnvironment(QProcessEnvironment::systemEnvironment(), look));
 }
 
@@ -74,11 +74,14 @@ bool GameFits(double scale, QSize frame) {
            factor.Px(L::ClientHeight) + std::max(frame.height(), L::OuterHeight - L::ClientHeight) <= available.height();
 }
 
-bool StartGame(const QString& program, const QString& folder, GameLook look, qint64* pid) {
+// The game inherits the working directory it is started in: entered here byte for byte, where
+// QProcess would take the folder's name as text and lose a name that is not UTF-8.
+bool StartGame(const QString& program, const QByteArray& folder, GameLook look, qint64* pid) {
     if (program.isEmpty()) return false;
     QProcess process;
-    Prepare(process, program, folder, look);
-    return process.startDetached(pid);
+    Prepare(process, program, look);
+    const WorkingFolder inside(folder);
+    return inside.Entered() && process.startDetached(pid);
 }
 
 bool StillRunning(qint64 pid) {
@@ -86,12 +89,16 @@ bool StillRunning(qint64 pid) {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
-int RunGame(const QString& program, const QString& folder, GameLook look) {
+int RunGame(const QString& program, const QByteArray& folder, GameLook look) {
     if (program.isEmpty()) return -1;
     QProcess process;
-    Prepare(process, program, folder, look);
+    Prepare(process, program, look);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start();
+    {
+        const WorkingFolder inside(folder);
+        if (!inside.Entered()) return -1;
+        process.start();
+    }
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) return -1;
     return process.exitCode();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QByteArray>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
@@ -35,15 +36,15 @@ double FullScreenGameScale();
 // left free by the panels.
 bool GameFits(double scale, QSize frame = QSize());
 
-// Starts the game with the folder as its working directory and leaves it running. False when it
-// could not be started; else its process id in `pid`.
-bool StartGame(const QString& program, const QString& folder, GameLook look, qint64* pid = nullptr);
+// Starts the game with the folder (the file system's bytes) as its working directory and leaves it
+// running. False when it could not be started; else its process id in `pid`.
+bool StartGame(const QString& program, const QByteArray& folder, GameLook look, qint64* pid = nullptr);
 
 // Whether the game started with that process id still runs.
 bool StillRunning(qint64 pid);
 
 // Starts the game the same way and waits until it ends; its exit code, or -1 when it could not be
 // started or crashed.
-int RunGame(const QString& program, const QString& folder, GameLook look);
+int RunGame(const QString& program, const QByteArray& folder, GameLook look);
 
 }  // namespace tarvelin::launcher

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarvelin-start: checks a game folder and starts the game in it.
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -13,7 +13,9 @@
 #include "Arguments.h"
 #include "DisplayRequired.h"
 #include "Fonts.h"
+#include "FileName.h"
 #include "FolderCheck.h"
+#include "FolderSetting.h"
 #include "GameLocation.h"
 #include "GameStart.h"
 #include "LauncherWindow.h"
@@ -26,13 +28,13 @@ using namespace tarvelin::launcher;
 void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
 
 // Prints the report of the folder; 1 when it found an error.
-int Check(const QString& folder) {
+int Check(const QByteArray& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     for (const QString& line : ReportLines(findings)) Print(stdout, line.toStdString() + "\n");
     return HasErrors(findings) ? 1 : 0;
 }
 
-int Window(QApplication& app, Settings& settings, const QString& folder) {
+int Window(QApplication& app, Settings& settings, const QByteArray& folder) {
     LauncherWindow window(settings, SampleFolder(), GameProgram());
     if (!folder.isEmpty()) window.SelectFolder(folder);
     window.show();
@@ -42,7 +44,7 @@ int Window(QApplication& app, Settings& settings, const QString& folder) {
 // Starts the game in the folder when its check finds no error and waits for it; with an error,
 // opens the window on the folder's report instead. Full screen when asked or when the launcher's
 // setting says so.
-int Start(QApplication& app, Settings& settings, const QString& folder, bool fullScreen) {
+int Start(QApplication& app, Settings& settings, const QByteArray& folder, bool fullScreen) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     if (HasErrors(findings)) {
         // Said where the command was typed as well, in case no one looks at the screen.
@@ -54,7 +56,7 @@ int Start(QApplication& app, Settings& settings, const QString& folder, bool ful
         Print(stderr, "tarvelin-start: не найдена программа игры tarvelin\n");
         return 1;
     }
-    settings.setValue(QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath());
+    settings.setValue(QStringLiteral("folder"), FolderSettingValue(tarvelin::AbsoluteFileName(folder)));
     fullScreen = fullScreen || settings.value(QStringLiteral("fullScreen"), false).toBool();
     const QString setting = settings.value(QStringLiteral("scale")).toString();
     const double scale = fullScreen ? FullScreenGameScale() : GameScale(setting);
@@ -81,7 +83,8 @@ int Run(int argc, char** argv) {
     const std::unique_ptr<QApplication> started = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
     QApplication& app = *started;
     tarvelin::Fonts::Install();
-    const QString folder = QString::fromLocal8Bit(call.folder.c_str());
+    // As the file system has it, byte for byte: the name need not be UTF-8.
+    const QByteArray folder = QByteArray::fromStdString(call.folder);
     if (call.mode == Invocation::Mode::Check) return Check(folder);
 
     // Everything else the teacher reads is Russian: Qt's own dialogs too, where Qt's translations
@@ -94,7 +97,7 @@ int Run(int argc, char** argv) {
     if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
     switch (call.mode) {
     case Invocation::Mode::Start: return Start(app, settings, folder, call.fullScreen);
-    case Invocation::Mode::Sample: return Start(app, settings, SampleFolder(), call.fullScreen);
+    case Invocation::Mode::Sample: return Start(app, settings, QFile::encodeName(SampleFolder()), call.fullScreen);
     default: return Window(app, settings, {});
     }
 }
