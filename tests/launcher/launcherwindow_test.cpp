@@ -326,7 +326,7 @@ TEST_F(LauncherWindowTest, FullScreenIsRememberedAndPassedToTheGame) {
     CraftedFolder folder;
     {
         const auto window = Open();
-        window->SelectFolder(folder.Path());
+        window->SelectFolder(QFile::encodeName(folder.Path()));
         auto* full = Find<QCheckBox>(*window, "fullScreen");
         EXPECT_EQ(full->text(), QStringLiteral("Во весь экран"));
         EXPECT_FALSE(full->isChecked());
@@ -337,7 +337,7 @@ TEST_F(LauncherWindowTest, FullScreenIsRememberedAndPassedToTheGame) {
     }
     const auto window = Open();
     EXPECT_TRUE(Find<QCheckBox>(*window, "fullScreen")->isChecked());
-    window->SelectFolder(folder.Path());
+    window->SelectFolder(QFile::encodeName(folder.Path()));
     Click(*window, "play");
     const QStringList note = Started(folder.Path());
     ASSERT_EQ(note.size(), 3);
@@ -370,7 +370,7 @@ TEST_F(LauncherWindowTest, PlayWhileItsGameStillRunsStartsNoSecondGame) {
     ASSERT_TRUE(stay.open(QIODevice::WriteOnly));
     stay.close();
     const auto window = Open();
-    window->SelectFolder(folder.Path());
+    window->SelectFolder(QFile::encodeName(folder.Path()));
     Click(*window, "play");
     ASSERT_EQ(Started(folder.Path()).size(), 3);
     QFile pidFile(folder.Path(QStringLiteral("pid.txt")));
