@@ -31,6 +31,8 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
             asked = Mode::Version;
         } else if (argument == "--check") {
             asked = Mode::Check;
+        } else if (argument == "--convert") {
+            asked = Mode::Convert;
         } else if (argument == "--sample") {
             asked = Mode::Sample;
         } else {
@@ -46,6 +48,9 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
     if (folders.size() > 1) return Wrong("дано больше одной папки");
     if (folders.size() == 1 && folders.front().empty()) return Wrong("пустое имя папки");
     if (mode == Mode::Check) return {mode, folders.empty() ? "." : folders.front(), {}};
+    // Rewriting a file is never done to a folder only implied.
+    if (mode == Mode::Convert && folders.empty()) return Wrong("для --convert не дана папка игры");
+    if (mode == Mode::Convert) return {mode, folders.front(), {}};
     if (folders.empty()) return {Mode::Window, {}, {}};
     return {Mode::Start, folders.front(), {}};
 }
@@ -57,12 +62,16 @@ std::string UsageText() {
            "                                  (если ошибки есть, откроется окно запуска с отчётом)\n"
            "  tarvelin-start --sample         начать игру-пример\n"
            "  tarvelin-start --check [ПАПКА]  проверить папку игры (по умолчанию текущую) и вывести отчёт\n"
+           "  tarvelin-start --convert ПАПКА  перекодировать que/vopros.txt в Windows-1251 (или в UTF-8,\n"
+           "                                  если в Windows-1251 нет нужных знаков); прежний файл\n"
+           "                                  остаётся рядом как que/vopros.txt.bak\n"
            "  tarvelin-start --help           показать эту справку\n"
            "  tarvelin-start --version        показать версию\n"
            "\n"
            "Папка игры содержит que/vopros.txt (вопросы) и im/*.bmp (картинки).\n"
            "Код выхода --check: 0 — ошибок нет (предупреждения не мешают), 1 — есть ошибки;\n"
-           "2 — неверные параметры.\n"
+           "--convert: 0 — файл перекодирован, 1 — перекодировать не нужно или не удалось (причина\n"
+           "выводится); 2 — неверные параметры.\n"
            "\n"
            "Переменные окружения:\n"
            "  TARVELIN_SCALE  масштаб окон игры, например 1.5 или 150% (от 0.75 до 3; auto — по экрану).\n"

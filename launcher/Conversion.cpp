@@ -121,11 +121,11 @@ ConversionResult ConvertQuestionFile() {
     }
     const std::size_t slash = match.path.rfind('/');
     const std::string folderName = match.path.substr(0, slash), base = match.path.substr(slash + 1);
-    const Descriptor folder(::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (folder.Get() < 0)
-        return Failed(errno == ELOOP ? "папка que — это ссылка на другую папку; перекодируйте файл там, где он лежит"
-                                     : "нет папки que или её нельзя открыть");
     struct stat info {};
+    if (::lstat(folderName.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+        return Failed("папка que — это ссылка на другую папку; перекодируйте файл там, где он лежит");
+    const Descriptor folder(::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.Get() < 0) return Failed("нет папки que или её нельзя открыть");
     if (::fstatat(folder.Get(), base.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Failed("нет файла que/vopros.txt");
     if (S_ISLNK(info.st_mode))
         return Failed("que/vopros.txt — это ссылка на другой файл; перекодируйте файл там, где он лежит");

@@ -4,26 +4,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "InFolder.h"
+
 namespace tarvelin::launcher {
-
-namespace {
-
-// The game reads every file relative to its working directory; the check reads them the same
-// way, from inside the folder, and comes back afterwards.
-class InFolder {
-public:
-    explicit InFolder(const QString& folder) : previous_(QDir::currentPath()) { entered_ = QDir::setCurrent(folder); }
-    ~InFolder() { QDir::setCurrent(previous_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-    bool Entered() const { return entered_; }
-
-private:
-    QString previous_;
-    bool entered_ = false;
-};
-
-}  // namespace
 
 std::vector<Finding> CheckGameFolder(const QString& folder) {
     std::vector<Finding> findings;

@@ -13,6 +13,7 @@
 #include "Arguments.h"
 #include "Fonts.h"
 #include "FolderCheck.h"
+#include "FolderConversion.h"
 #include "GameLocation.h"
 #include "GameStart.h"
 #include "LauncherWindow.h"
@@ -21,13 +22,25 @@ namespace {
 
 using namespace tarvelin::launcher;
 
-void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
+// Whole, whatever it holds: a title may hold a NUL byte, which the report quotes.
+void Print(std::FILE* to, const std::string& text) { std::fwrite(text.data(), 1, text.size(), to); }
 
 // Prints the report of the folder; 1 when it found an error.
 int Check(const QString& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     for (const QString& line : ReportLines(findings)) Print(stdout, line.toStdString() + "\n");
     return HasErrors(findings) ? 1 : 0;
+}
+
+// Rewrites the folder's question file for the game, then prints the folder's check anew; 0 when
+// it was rewritten.
+int Convert(const QString& folder) {
+    const ConversionResult result = ConvertGameFolder(folder);
+    const bool converted = result.outcome == ConversionResult::Outcome::Converted;
+    Print(converted ? stdout : stderr, "tarvelin-start: " + result.message + "\n");
+    if (!converted) return 1;
+    Check(folder);
+    return 0;
 }
 
 int Window(QApplication& app, QSettings& settings, const QString& folder) {
@@ -66,13 +79,15 @@ int Run(int argc, char** argv) {
     default: break;
     }
     // The check needs fonts but no screen: it runs in a terminal as well.
-    if (call.mode == Invocation::Mode::Check && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    const bool terminal = call.mode == Invocation::Mode::Check || call.mode == Invocation::Mode::Convert;
+    if (terminal && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;  // our arguments are ours, not Qt's
     QApplication app(qtArgc, argv);
     tarvelin::Fonts::Install();
     const QString folder = QString::fromLocal8Bit(call.folder.c_str());
     if (call.mode == Invocation::Mode::Check) return Check(folder);
+    if (call.mode == Invocation::Mode::Convert) return Convert(folder);
 
     // Everything else the teacher reads is Russian: Qt's own dialogs too, where Qt's translations
     // are installed.
