@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderCheck.h"
 
 #include <QDir>
@@ -5,6 +6,8 @@
 #include <QStringList>
 
 #include "InFolder.h"
+#include "PictureCheck.h"
+#include "QuestionCheck.h"
 
 namespace tarvelin::launcher {
 
