@@ -65,16 +65,23 @@ std::string CodePoint(char32_t character) {
 
 }  // namespace
 
-std::vector<MissingGlyph> MissingGlyphs(const QString& text, const QFont& font) {
+std::vector<MissingGlyph> GlyphCoverage::Missing(const QString& text) {
     std::vector<MissingGlyph> missing;
     std::vector<char32_t> seen;
     for (const char32_t character : text.toUcs4()) {
         if (NotLookedAt(character) || std::find(seen.begin(), seen.end(), character) != seen.end()) continue;
         seen.push_back(character);
-        if (const auto glyph = Missing(character, font)) missing.push_back(*glyph);
+        if (!drawn_.count(character)) {
+            const std::optional<MissingGlyph> glyph = launcher::Missing(character, font_);
+            drawn_[character] = !glyph;
+            if (glyph) missing_[character] = *glyph;
+        }
+        if (!drawn_[character]) missing.push_back(missing_[character]);
     }
     return missing;
 }
+
+std::vector<MissingGlyph> MissingGlyphs(const QString& text, const QFont& font) { return GlyphCoverage(font).Missing(text); }
 
 std::string DescribeMissing(const std::vector<MissingGlyph>& missing) {
     std::string text;

@@ -46,6 +46,7 @@ private:
     void PlayClick();
     void OpenFolderClick();
     void NewGameClick();
+    void ConvertClick();
     void ScaleChanged();
 
     QSettings& settings_;
@@ -59,6 +60,7 @@ private:
     QComboBox* scale_ = nullptr;
     QLabel* scaleNote_ = nullptr;
     QLabel* status_ = nullptr;
+    QPushButton* convert_ = nullptr;
 };
 
 }  // namespace tarvelin::launcher

@@ -22,11 +22,6 @@ const char* CharsetOfLine(const EncodingVerdict& verdict, int line) {
     return IconvName(verdict.file);
 }
 
-bool IsWide(Charset charset) {
-    return charset == Charset::Utf16LE || charset == Charset::Utf16BE || charset == Charset::Utf32LE ||
-           charset == Charset::Utf32BE;
-}
-
 // The text as UTF-8, each line decoded as it is written.
 std::optional<std::string> Decoded(std::string_view bytes, const EncodingVerdict& verdict) {
     if (IsWide(verdict.file)) return Iconv(bytes, IconvName(verdict.file), "UTF-8");

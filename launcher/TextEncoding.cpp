@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextEncoding.h"
 
+#include <iconv.h>
 #include <uchardet/uchardet.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <memory>
 
 #include "FileSniff.h"
@@ -55,10 +58,7 @@ bool IsSingleByteCyrillic(Charset charset) {
     }
 }
 
-// The detector's verdict among the single-byte Cyrillic code pages, or Windows-1251 (what the
-// game reads) when it names none of them: it says "UTF-8" of some Belarusian text in
-// Windows-1251, or a Western code page of a file with few letters.
-Charset Detect(std::string_view bytes) {
+Charset DetectedByLibrary(std::string_view bytes) {
     const std::unique_ptr<uchardet, void (*)(uchardet_t)> detector(uchardet_new(), uchardet_delete);
     if (!detector || uchardet_handle_data(detector.get(), bytes.data(), bytes.size()) != 0) return Charset::Windows1251;
     uchardet_data_end(detector.get());
@@ -66,6 +66,75 @@ Charset Detect(std::string_view bytes) {
     for (const CharsetNames& names : Names)
         if (name == names.detector && IsSingleByteCyrillic(names.charset)) return names.charset;
     return Charset::Windows1251;
+}
+
+
+// Each byte as a single-byte code page reads it (U+FFFD where it defines none).
+using ByteTable = std::array<char32_t, 256>;
+ByteTable MakeTable(Charset charset) {
+    ByteTable table{};
+    const std::unique_ptr<void, int (*)(iconv_t)> convert(::iconv_open("UTF-32LE", IconvName(charset)), ::iconv_close);
+    for (int byte = 0; byte < 256; ++byte) {
+        char in = static_cast<char>(byte);
+        unsigned char out[4] = {0xFD, 0xFF, 0, 0};
+        char* from = &in;
+        char* to = reinterpret_cast<char*>(out);
+        std::size_t inLeft = 1, outLeft = sizeof out;
+        ::iconv(convert.get(), nullptr, nullptr, nullptr, nullptr);
+        if (convert.get() != reinterpret_cast<iconv_t>(-1)) ::iconv(convert.get(), &from, &inLeft, &to, &outLeft);
+        table[static_cast<std::size_t>(byte)] = out[0] | out[1] << 8 | out[2] << 16 | char32_t{out[3]} << 24;
+    }
+    return table;
+}
+
+const ByteTable& TableOf(Charset charset) {
+    static const std::map<Charset, ByteTable> tables = [] {
+        std::map<Charset, ByteTable> made;
+        for (const CharsetNames& names : Names)
+            if (IsSingleByteCyrillic(names.charset)) made[names.charset] = MakeTable(names.charset);
+        return made;
+    }();
+    return tables.at(charset);
+}
+
+bool IsCapital(char32_t c) { return (c >= 0x410 && c <= 0x42F) || (c >= 0x400 && c <= 0x40F) || c == 0x490; }
+bool IsSmall(char32_t c) { return (c >= 0x430 && c <= 0x44F) || (c >= 0x450 && c <= 0x45F) || c == 0x491; }
+
+// What Russian, Ukrainian and Belarusian text holds: Latin, their letters and the signs of their
+// typing.
+bool IsUsual(char32_t c) {
+    if (c < 0x80 || (c >= 0x410 && c <= 0x44F)) return true;
+    for (const char32_t usual : {0x401, 0x451, 0x404, 0x454, 0x406, 0x456, 0x407, 0x457, 0x40E, 0x45E, 0x490, 0x491,
+                                 0xA0, 0xAB, 0xBB, 0xB0, 0xD7, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x201E,
+                                 0x2026, 0x2116})
+        if (c == usual) return true;
+    return false;
+}
+
+// How odd the text reads in a code page: signs no such text has, capitals straight after small
+// letters.
+int Oddities(std::string_view bytes, Charset charset) {
+    const ByteTable& table = TableOf(charset);
+    int odd = 0;
+    char32_t before = 0;
+    for (const char b : bytes) {
+        const char32_t c = table[static_cast<unsigned char>(b)];
+        odd += !IsUsual(c) + (IsCapital(c) && IsSmall(before));
+        before = c;
+    }
+    return odd;
+}
+
+// The detector's verdict among the single-byte Cyrillic code pages, or Windows-1251 (what the
+// game reads) when it names none of them: it says "UTF-8" of some Belarusian text in
+// Windows-1251, or a Western code page of a file with few letters. A verdict against
+// Windows-1251 must also read better than Windows-1251 does: the detector took a Windows-1251
+// line of one question said again and again for Mac's code page, which has the same small
+// letters.
+Charset Detect(std::string_view bytes) {
+    const Charset detected = DetectedByLibrary(bytes);
+    if (detected == Charset::Windows1251) return detected;
+    return Oddities(bytes, detected) < Oddities(bytes, Charset::Windows1251) ? detected : Charset::Windows1251;
 }
 
 bool HasHighBytes(std::string_view bytes) {
@@ -170,6 +239,11 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
 
 std::string CharsetName(Charset charset) { return NamesOf(charset).teacher; }
 const char* IconvName(Charset charset) { return NamesOf(charset).iconv; }
+
+bool IsWide(Charset charset) {
+    return charset == Charset::Utf16LE || charset == Charset::Utf16BE || charset == Charset::Utf32LE ||
+           charset == Charset::Utf32BE;
+}
 
 bool EncodingVerdict::ShowsRight() const { return strays.empty() && (file == shown || file == Charset::Ascii); }
 

@@ -25,6 +25,8 @@ enum class Charset {
 
 // The name for the teacher: "KOI8-R", "DOS (866)", "UTF-16 (в Блокноте — «Юникод»)".
 std::string CharsetName(Charset charset);
+// UTF-16 or UTF-32: two or four bytes a character.
+bool IsWide(Charset charset);
 // The name glibc's iconv knows it by.
 const char* IconvName(Charset charset);
 
