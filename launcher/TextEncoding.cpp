@@ -132,6 +132,8 @@ int Oddities(std::string_view bytes, Charset charset) {
 // line of one question said again and again for Mac's code page, which has the same small
 // letters.
 Charset Detect(std::string_view bytes) {
+    // A megabyte of text says all a detector can learn, however long the file.
+    bytes = bytes.substr(0, std::size_t{1} << 20);
     const Charset detected = DetectedByLibrary(bytes);
     if (detected == Charset::Windows1251) return detected;
     return Oddities(bytes, detected) < Oddities(bytes, Charset::Windows1251) ? detected : Charset::Windows1251;
