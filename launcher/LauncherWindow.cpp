@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "Arguments.h"
 #include "ErrorReport.h"
 #include "FolderCheck.h"
 #include "FolderConversion.h"
@@ -112,6 +113,8 @@ void LauncherWindow::CreateControls() {
     convert_->setVisible(false);
     for (QPushButton* button : {play, recheck, open, fresh, convert_}) buttons->addWidget(button);
     buttons->addStretch(1);
+    auto* about = Button(this, QStringLiteral("about"), QStringLiteral("О программе"));
+    buttons->addWidget(about);
     layout->addLayout(buttons);
 
     status_ = new QLabel(this);
@@ -126,7 +129,17 @@ void LauncherWindow::CreateControls() {
     connect(open, &QPushButton::clicked, this, [this] { Guarded([this] { OpenFolderClick(); }); });
     connect(fresh, &QPushButton::clicked, this, [this] { Guarded([this] { NewGameClick(); }); });
     connect(convert_, &QPushButton::clicked, this, [this] { Guarded([this] { ConvertClick(); }); });
+    connect(about, &QPushButton::clicked, this, [this] { Guarded([this] { AboutClick(); }); });
     connect(scale_, &QComboBox::activated, this, [this] { Guarded([this] { ScaleChanged(); }); });
+}
+
+// The version and the licence, as --version prints them.
+void LauncherWindow::AboutClick() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("О программе"), QString::fromStdString(VersionText()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("About"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void LauncherWindow::SelectFolder(const QString& folder) {

@@ -51,6 +51,7 @@ private:
     void OpenFolderClick();
     void NewGameClick();
     void ConvertClick();
+    void AboutClick();
     void ScaleChanged();
 
     Settings& settings_;
