@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderConversion.h"
 
-#include "InFolder.h"
+#include "WorkingFolder.h"
 
 namespace tarvelin::launcher {
 
-ConversionResult ConvertGameFolder(const QString& folder) {
-    const InFolder inside(folder);
+ConversionResult ConvertGameFolder(const QByteArray& folder) {
+    const WorkingFolder inside(folder);
     if (!inside.Entered()) return {ConversionResult::Outcome::Failed, "файл не перекодирован: в папку игры нельзя войти", {}};
     return ConvertQuestionFile();
 }

@@ -101,7 +101,7 @@ void CheckPicture(std::vector<Finding>& findings, Image image) {
     const Use use = UseOf(image);
     QImage picture;
     try {
-        picture = LoadBitmapFile(QString::fromStdString(GameFileName(name)));  // what the game's button loads
+        picture = LoadBitmapFile(GameFileName(name));  // what the game's button loads
     } catch (const GameError& error) {
         findings.push_back({Kind::PictureUnreadable, name, 0, UnreadableMessage(name, file, use, error.what())});
         return;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarvelin-start: checks a game folder and starts the game in it.
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "Arguments.h"
+#include "DisplayRequired.h"
 #include "Fonts.h"
+#include "FileName.h"
 #include "FolderCheck.h"
 #include "FolderConversion.h"
+#include "FolderSetting.h"
 #include "GameLocation.h"
 #include "GameStart.h"
 #include "LauncherWindow.h"
@@ -27,7 +30,7 @@ using namespace tarvelin::launcher;
 void Print(std::FILE* to, const std::string& text) { std::fwrite(text.data(), 1, text.size(), to); }
 
 // Prints the report of the folder; 1 when it found an error.
-int Check(const QString& folder) {
+int Check(const QByteArray& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     for (const QString& line : ReportLines(findings)) Print(stdout, line.toStdString() + "\n");
     return HasErrors(findings) ? 1 : 0;
@@ -35,7 +38,7 @@ int Check(const QString& folder) {
 
 // Rewrites the folder's question file for the game, then prints the folder's check anew; 0 when
 // it was rewritten.
-int Convert(const QString& folder) {
+int Convert(const QByteArray& folder) {
     const ConversionResult result = ConvertGameFolder(folder);
     const bool converted = result.outcome == ConversionResult::Outcome::Converted;
     Print(converted ? stdout : stderr, "tarvelin-start: " + result.message + "\n");
@@ -44,7 +47,7 @@ int Convert(const QString& folder) {
     return 0;
 }
 
-int Window(QApplication& app, Settings& settings, const QString& folder) {
+int Window(QApplication& app, Settings& settings, const QByteArray& folder) {
     LauncherWindow window(settings, SampleFolder(), GameProgram());
     if (!folder.isEmpty()) window.SelectFolder(folder);
     window.show();
@@ -53,7 +56,7 @@ int Window(QApplication& app, Settings& settings, const QString& folder) {
 
 // Starts the game in the folder when its check finds no error and waits for it; with an error,
 // opens the window on the folder's report instead.
-int Start(QApplication& app, Settings& settings, const QString& folder) {
+int Start(QApplication& app, Settings& settings, const QByteArray& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     if (HasErrors(findings)) {
         // Said where the command was typed as well, in case no one looks at the screen.
@@ -65,7 +68,7 @@ int Start(QApplication& app, Settings& settings, const QString& folder) {
         Print(stderr, "tarvelin-start: не найдена программа игры tarvelin\n");
         return 1;
     }
-    settings.setValue(QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath());
+    settings.setValue(QStringLiteral("folder"), FolderSettingValue(tarvelin::AbsoluteFileName(folder)));
     const int code = RunGame(game, folder, GameScale(settings.value(QStringLiteral("scale")).toString()));
     if (code < 0) Print(stderr, "tarvelin-start: игра не запустилась или завершилась аварийно\n");
     return code < 0 ? 1 : code;
@@ -79,14 +82,17 @@ int Run(int argc, char** argv) {
     case Invocation::Mode::Wrong: Print(stderr, "tarvelin-start: " + call.problem + "\n\n" + UsageText()); return 2;
     default: break;
     }
-    // The check needs fonts but no screen: it runs in a terminal as well.
-    const bool terminal = call.mode == Invocation::Mode::Check || call.mode == Invocation::Mode::Convert;
-    if (terminal && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    // The check needs fonts but no screen, whatever platform the environment names: it runs in a
+    // terminal without a display as well, and measures the same there. So does the conversion,
+    // which checks again afterwards.
+    if (call.mode == Invocation::Mode::Check || call.mode == Invocation::Mode::Convert)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;  // our arguments are ours, not Qt's
-    QApplication app(qtArgc, argv);
+    const std::unique_ptr<QApplication> started = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
+    QApplication& app = *started;
     tarvelin::Fonts::Install();
-    const QString folder = QString::fromLocal8Bit(call.folder.c_str());
+    // As the file system has it, byte for byte: the name need not be UTF-8.
+    const QByteArray folder = QByteArray::fromStdString(call.folder);
     if (call.mode == Invocation::Mode::Check) return Check(folder);
     if (call.mode == Invocation::Mode::Convert) return Convert(folder);
 
@@ -100,7 +106,7 @@ int Run(int argc, char** argv) {
     if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
     switch (call.mode) {
     case Invocation::Mode::Start: return Start(app, settings, folder);
-    case Invocation::Mode::Sample: return Start(app, settings, SampleFolder());
+    case Invocation::Mode::Sample: return Start(app, settings, QFile::encodeName(SampleFolder()));
     default: return Window(app, settings, {});
     }
 }
