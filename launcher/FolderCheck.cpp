@@ -25,7 +25,7 @@ private:
 
 }  // namespace
 
-std::vector<Finding> CheckGameFolder(const QString& folder) {
+std::vector<Finding> CheckGameFolder(const QString& folder, CheckScope scope) {
     std::vector<Finding> findings;
     const QFileInfo info(folder);
     const std::string name = QDir::toNativeSeparators(folder).toStdString();
@@ -41,7 +41,7 @@ std::vector<Finding> CheckGameFolder(const QString& folder) {
                             "в папку «" + name + "» нельзя войти: нет прав. Игра не сможет в ней запуститься."});
         return findings;
     }
-    CheckQuestionFile(findings);
+    CheckQuestionFile(findings, scope);
     CheckPictures(findings);
     return findings;
 }

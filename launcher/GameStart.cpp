@@ -1,8 +1,15 @@
 #include "GameStart.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
 
 #include "ScaleFactor.h"
 
@@ -29,14 +36,18 @@ QProcessEnvironment GameEnvironment(QProcessEnvironment environment, double scal
     return environment;
 }
 
+std::optional<double> FixedGameScale(const QString& setting) {
+    return FixedScale(Parsed(qEnvironmentVariable("TARVELIN_SCALE")), Parsed(setting));
+}
+
 double GameScale(const QString& setting, QSize frame) {
+    if (const auto fixed = FixedGameScale(setting)) return *fixed;
     QSize available(1, 1);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         available = screen->availableGeometry().size() * screen->devicePixelRatio();
         frame *= screen->devicePixelRatio();
     }
-    return ChooseScale(Parsed(qEnvironmentVariable("TARVELIN_SCALE")), Parsed(setting), available.width(),
-                       available.height(), frame.width(), frame.height());
+    return FittingScale(available.width(), available.height(), frame.width(), frame.height());
 }
 
 bool StartGame(const QString& program, const QString& folder, double scale) {
@@ -46,14 +57,21 @@ bool StartGame(const QString& program, const QString& folder, double scale) {
     return process.startDetached();
 }
 
-int RunGame(const QString& program, const QString& folder, double scale) {
-    if (program.isEmpty()) return -1;
-    QProcess process;
-    Prepare(process, program, folder, scale);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start();
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) return -1;
-    return process.exitCode();
+void HandOverToGame(const QString& program, const QString& folder, const QProcessEnvironment& game) {
+    if (program.isEmpty()) return;
+    const QByteArray path = QFile::encodeName(program);
+    std::vector<QByteArray> variables;
+    for (const QString& variable : game.toStringList())
+        variables.push_back(variable.toLocal8Bit());
+    std::vector<char*> environment;
+    for (QByteArray& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    char* const arguments[] = {const_cast<char*>(path.constData()), nullptr};
+    const QByteArray previous = QFile::encodeName(QDir::currentPath());
+    if (chdir(QFile::encodeName(folder).constData()) != 0) return;
+    std::fflush(nullptr);  // what the launcher printed comes before the game's own output
+    execve(path.constData(), arguments, environment.data());
+    if (chdir(previous.constData()) != 0) return;  // back where we were, to report the failure
 }
 
 }  // namespace tarvelin::launcher

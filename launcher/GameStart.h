@@ -2,6 +2,7 @@
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 namespace tarvelin::launcher {
 
@@ -15,12 +16,17 @@ QProcessEnvironment GameEnvironment(QProcessEnvironment environment, double scal
 // window, where known (the launcher's own window), in device pixels.
 double GameScale(const QString& setting, QSize frame = QSize());
 
+// The factor the user fixed (TARVELIN_SCALE, else the setting's text), which needs no screen to
+// know; nothing when the screen decides.
+std::optional<double> FixedGameScale(const QString& setting);
+
 // Starts the game with the folder as its working directory and leaves it running. False when it
 // could not be started.
 bool StartGame(const QString& program, const QString& folder, double scale);
 
-// Starts the game the same way and waits until it ends; its exit code, or -1 when it could not be
-// started or crashed.
-int RunGame(const QString& program, const QString& folder, double scale);
+// Replaces this process by the game, with the folder as its working directory and the given
+// environment (GameEnvironment's): its exit code is then the launcher's, and no launcher stays in
+// memory while the game runs. Returns only when the game could not be started.
+void HandOverToGame(const QString& program, const QString& folder, const QProcessEnvironment& environment);
 
 }  // namespace tarvelin::launcher

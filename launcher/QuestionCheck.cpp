@@ -124,7 +124,7 @@ int CtrlZLine(const QByteArray& bytes) {
 }
 
 void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
-               const EncodingEvidence& encoding) {
+               const EncodingEvidence& encoding, CheckScope scope) {
     const int theme = (line - 1) / (LevelCount + 1) + 1;
     const bool title = line < ItemCount && line == TitleLine(theme);
     const bool prize = line == ItemCount;
@@ -135,10 +135,11 @@ void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, cons
     if (prize && empty)
         findings.push_back({Kind::EmptyPrize, FileName, line,
                             "пустой призовой вопрос: на карточке приза не будет текста. Впишите вопрос в эту строку."});
-    if (title && !empty)
+    const bool measured = scope == CheckScope::Everything && !empty;
+    if (title && measured)
         if (const auto over = TitleOverrun(theme, text))
             findings.push_back({Kind::TitleTooWide, FileName, line, TitleMessage(text, *over)});
-    if (!title && !empty)
+    if (!title && measured)
         if (const auto over = QuestionOverrun(text))
             findings.push_back({Kind::QuestionTooLong, FileName, line, QuestionMessage(text, *over)});
     const std::string suspect = SuspectCharacters(bytes, encoding.LooksUtf8());
@@ -147,7 +148,7 @@ void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, cons
 
 }  // namespace
 
-void CheckQuestionFile(std::vector<Finding>& findings) {
+void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
     if (!QFileInfo(QStringLiteral("que")).isDir()) {
         findings.push_back({Kind::FolderMissing, "que/", 0,
                             "папки que нет: игра покажет ошибку «" + QuestionFileMessage(ENOTDIR) +
@@ -200,7 +201,7 @@ void CheckQuestionFile(std::vector<Finding>& findings) {
         const Text& item = line == ItemCount ? bank.PrizeQuestion
                            : level == 0      ? titleBytes[theme]
                                              : bank.Questions[theme][level];
-        CheckLine(findings, line, item, BankText(item, bank.Encoding, MeasuredCharacters), bank.Encoding);
+        CheckLine(findings, line, item, BankText(item, bank.Encoding, MeasuredCharacters), bank.Encoding, scope);
     }
 
     if (const int line = CtrlZLine(bytes))

@@ -1,21 +1,30 @@
 // tarvelin-start: checks a game folder and starts the game in it.
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <QSettings>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "Arguments.h"
+#include "CheckVerdict.h"
 #include "Fonts.h"
 #include "FolderCheck.h"
 #include "GameLocation.h"
 #include "GameStart.h"
 #include "LauncherWindow.h"
+#include "ScaleFactor.h"
+#include "ScreenArea.h"
 
 namespace {
 
@@ -37,24 +46,84 @@ int Window(QApplication& app, QSettings& settings, const QString& folder) {
     return app.exec();
 }
 
-// Starts the game in the folder when its check finds no error and waits for it; with an error,
-// opens the window on the folder's report instead.
-int Start(QApplication& app, QSettings& settings, const QString& folder) {
-    const std::vector<Finding> findings = CheckGameFolder(folder);
-    if (HasErrors(findings)) {
-        // Said where the command was typed as well, in case no one looks at the screen.
-        for (const QString& line : ReportLines(findings)) Print(stderr, line.toStdString() + "\n");
-        return Window(app, settings, folder);
+QSettings Settings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarvelin"),
+                     QStringLiteral("tarvelin-start"));
+}
+
+// The folder is remembered only for a game that was started.
+void RememberFolder(const QString& folder) {
+    QSettings settings = Settings();
+    settings.setValue(QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath());
+    settings.sync();
+}
+
+// The game is started at once, in this very process (exec), so that the teacher waits for no
+// second start-up of Qt and no launcher stays in memory while the class plays. The folder is
+// checked meanwhile in a child process, the checker, with the texts' measures left out (they only
+// warn, and need the fonts); the game shows nothing until the checker's verdict (CheckVerdict.h).
+// Returns in the checker when the folder has errors: it then reports them as the window of the
+// launcher, and the game ends with its exit code. Returns 1 when the game could not be started.
+std::optional<int> CheckWhileTheGameStarts(const QString& game, const QString& folder, double scale) {
+    int verdict[2];
+    if (pipe(verdict) != 0) return 1;
+    const pid_t checker = fork();
+    if (checker < 0) return 1;
+    if (checker == 0) {
+        close(verdict[0]);
+        if (!HasErrors(CheckGameFolder(folder, CheckScope::Errors))) {
+            RememberFolder(folder);
+            tarvelin::SayGo(verdict[1]);
+            _exit(0);  // nothing of the launcher's to tidy away
+        }
+        tarvelin::SayStop(verdict[1]);
+        return std::nullopt;
     }
+    close(verdict[1]);
+    QProcessEnvironment environment = GameEnvironment(QProcessEnvironment::systemEnvironment(), scale);
+    environment.insert(QString::fromLatin1(tarvelin::CheckVerdictVariable),
+                       QString::fromStdString(tarvelin::CheckVerdictValue(verdict[0], checker)));
+    HandOverToGame(game, folder, environment);
+    kill(checker, SIGKILL);
+    waitpid(checker, nullptr, 0);
+    Print(stderr, "tarvelin-start: игра не запустилась\n");
+    return 1;
+}
+
+// Starts the game in a folder whose check finds no error. Returns only when it did not: with an
+// error in the folder (nothing), or when the game could not be started (1).
+std::optional<int> HandOver(char** argv, const QString& folder) {
     const QString game = GameProgram();
     if (game.isEmpty()) {
+        if (HasErrors(CheckGameFolder(folder, CheckScope::Errors))) return std::nullopt;
         Print(stderr, "tarvelin-start: не найдена программа игры tarvelin\n");
         return 1;
     }
-    settings.setValue(QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath());
-    const int code = RunGame(game, folder, GameScale(settings.value(QStringLiteral("scale")).toString()));
-    if (code < 0) Print(stderr, "tarvelin-start: игра не запустилась или завершилась аварийно\n");
-    return code < 0 ? 1 : code;
+    const QString setting = Settings().value(QStringLiteral("scale")).toString();
+    std::optional<double> scale = FixedGameScale(setting);
+    if (!scale)
+        if (const auto area = PrimaryScreenArea()) scale = FittingScale(area->width, area->height);
+    if (scale) return CheckWhileTheGameStarts(game, folder, *scale);
+    // Only Qt knows the screen here, and its connection cannot be shared with a checker: the check
+    // comes first.
+    if (HasErrors(CheckGameFolder(folder, CheckScope::Errors))) return std::nullopt;
+    {
+        int qtArgc = 1;
+        QGuiApplication screen(qtArgc, argv);
+        scale = GameScale(setting);
+    }
+    RememberFolder(folder);
+    HandOverToGame(game, folder, GameEnvironment(QProcessEnvironment::systemEnvironment(), *scale));
+    Print(stderr, "tarvelin-start: игра не запустилась\n");
+    return 1;
+}
+
+// The folder's check found an error: the report is said where the command was typed, in case no
+// one looks at the screen, and the window opens on it.
+int ShowErrors(QApplication& app, QSettings& settings, const QString& folder) {
+    const std::vector<Finding> findings = CheckGameFolder(folder);
+    for (const QString& line : ReportLines(findings)) Print(stderr, line.toStdString() + "\n");
+    return Window(app, settings, folder);
 }
 
 int Run(int argc, char** argv) {
@@ -65,13 +134,17 @@ int Run(int argc, char** argv) {
     case Invocation::Mode::Wrong: Print(stderr, "tarvelin-start: " + call.problem + "\n\n" + UsageText()); return 2;
     default: break;
     }
+    const QString folder = QString::fromLocal8Bit(call.folder.c_str());
+    const bool start = call.mode == Invocation::Mode::Start || call.mode == Invocation::Mode::Sample;
+    const QString startIn = call.mode == Invocation::Mode::Sample ? SampleFolder() : folder;
+    if (start)
+        if (const std::optional<int> code = HandOver(argv, startIn)) return *code;
     // The check needs fonts but no screen: it runs in a terminal as well.
     if (call.mode == Invocation::Mode::Check && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;  // our arguments are ours, not Qt's
     QApplication app(qtArgc, argv);
     tarvelin::Fonts::Install();
-    const QString folder = QString::fromLocal8Bit(call.folder.c_str());
     if (call.mode == Invocation::Mode::Check) return Check(folder);
 
     // Everything else the teacher reads is Russian: Qt's own dialogs too, where Qt's translations
@@ -80,13 +153,8 @@ int Run(int argc, char** argv) {
     if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarvelin"),
-                       QStringLiteral("tarvelin-start"));
-    switch (call.mode) {
-    case Invocation::Mode::Start: return Start(app, settings, folder);
-    case Invocation::Mode::Sample: return Start(app, settings, SampleFolder());
-    default: return Window(app, settings, {});
-    }
+    QSettings settings = Settings();
+    return start ? ShowErrors(app, settings, startIn) : Window(app, settings, {});
 }
 
 }  // namespace
