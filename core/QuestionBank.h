@@ -1,15 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <array>
 #include <functional>
 
+#include "QuestionLines.h"
 #include "Text.h"
 
 namespace tarvelin {
 
 struct QuestionFileCalls;
-
-constexpr int ThemeCount = 5;
-constexpr int LevelCount = 5;
 
 // Receives theme t's title (t = 1..5) as soon as its line has been read.
 using TitleReceiver = std::function<void(int theme, const Text& title)>;
@@ -27,7 +26,9 @@ struct EncodingEvidence {
 // "que/vopros.txt" relative to the working directory.
 class QuestionBank {
 public:
-    std::array<std::array<Text, LevelCount + 1>, ThemeCount + 1> Questions{};
+    // Every text starts empty by its own constructor. (A braced default initializer here makes
+    // clang 14 crash wherever a QuestionBank is declared.)
+    std::array<std::array<Text, LevelCount + 1>, ThemeCount + 1> Questions;
     Text PrizeQuestion;
     EncodingEvidence Encoding;
 
