@@ -6,7 +6,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QSettings>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -26,6 +25,7 @@
 #include "LauncherWindow.h"
 #include "ScaleFactor.h"
 #include "ScreenArea.h"
+#include "Settings.h"
 
 namespace {
 
@@ -40,23 +40,16 @@ int Check(const QString& folder) {
     return HasErrors(findings) ? 1 : 0;
 }
 
-int Window(QApplication& app, QSettings& settings, const QString& folder) {
+int Window(QApplication& app, Settings& settings, const QString& folder) {
     LauncherWindow window(settings, SampleFolder(), GameProgram());
     if (!folder.isEmpty()) window.SelectFolder(folder);
     window.show();
     return app.exec();
 }
 
-QSettings Settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarvelin"),
-                     QStringLiteral("tarvelin-start"));
-}
-
 // The folder is remembered only for a game that was started.
 void RememberFolder(const QString& folder) {
-    QSettings settings = Settings();
-    settings.setValue(QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath());
-    settings.sync();
+    Settings(Settings::UserFile()).setValue(QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath());
 }
 
 // The game is started at once, in this very process (exec), so that the teacher waits for no
@@ -100,7 +93,7 @@ std::optional<int> HandOver(char** argv, const QString& folder) {
         Print(stderr, "tarvelin-start: не найдена программа игры tarvelin\n");
         return 1;
     }
-    const QString setting = Settings().value(QStringLiteral("scale")).toString();
+    const QString setting = Settings(Settings::UserFile()).value(QStringLiteral("scale")).toString();
     std::optional<double> scale = FixedGameScale(setting);
     if (!scale)
         if (const auto area = PrimaryScreenArea()) scale = FittingScale(area->width, area->height);
@@ -121,7 +114,7 @@ std::optional<int> HandOver(char** argv, const QString& folder) {
 
 // The folder's check found an error: the report is said where the command was typed, in case no
 // one looks at the screen, and the window opens on it.
-int ShowErrors(QApplication& app, QSettings& settings, const QString& folder) {
+int ShowErrors(QApplication& app, Settings& settings, const QString& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     for (const QString& line : ReportLines(findings)) Print(stderr, line.toStdString() + "\n");
     return Window(app, settings, folder);
@@ -154,7 +147,8 @@ int Run(int argc, char** argv) {
     if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
-    QSettings settings = Settings();
+    Settings settings(Settings::UserFile());
+    if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
     return start ? ShowErrors(app, settings, startIn) : Window(app, settings, {});
 }
 
