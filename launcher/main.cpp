@@ -47,9 +47,16 @@ int Window(QApplication& app, Settings& settings, const QString& folder) {
     return app.exec();
 }
 
-// The folder is remembered only for a game that was started.
-void RememberFolder(const QString& folder) {
-    Settings(Settings::UserFile()).setValue(QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath());
+void TellProblem(const Settings& settings) {
+    if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
+}
+
+// The folder is remembered only for a game that was started; a problem with the settings file
+// that reading it had not shown yet is told.
+void RememberFolder(Settings& settings, const QString& folder) {
+    const QString known = settings.Problem();
+    settings.setValue(QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath());
+    if (settings.Problem() != known) TellProblem(settings);
 }
 
 // The game is started at once, in this very process (exec), so that the teacher waits for no
@@ -58,7 +65,8 @@ void RememberFolder(const QString& folder) {
 // warn, and need the fonts); the game shows nothing until the checker's verdict (CheckVerdict.h).
 // Returns in the checker when the folder has errors: it then reports them as the window of the
 // launcher, and the game ends with its exit code. Returns 1 when the game could not be started.
-std::optional<int> CheckWhileTheGameStarts(const QString& game, const QString& folder, double scale) {
+std::optional<int> CheckWhileTheGameStarts(Settings& settings, const QString& game, const QString& folder,
+                                           double scale) {
     int verdict[2];
     if (pipe(verdict) != 0) return 1;
     const pid_t checker = fork();
@@ -66,7 +74,7 @@ std::optional<int> CheckWhileTheGameStarts(const QString& game, const QString& f
     if (checker == 0) {
         close(verdict[0]);
         if (!HasErrors(CheckGameFolder(folder, CheckScope::Errors))) {
-            RememberFolder(folder);
+            RememberFolder(settings, folder);
             tarvelin::SayGo(verdict[1]);
             _exit(0);  // nothing of the launcher's to tidy away
         }
@@ -93,11 +101,13 @@ std::optional<int> HandOver(char** argv, const QString& folder) {
         Print(stderr, "tarvelin-start: не найдена программа игры tarvelin\n");
         return 1;
     }
-    const QString setting = Settings(Settings::UserFile()).value(QStringLiteral("scale")).toString();
+    Settings settings(Settings::UserFile());
+    TellProblem(settings);
+    const QString setting = settings.value(QStringLiteral("scale")).toString();
     std::optional<double> scale = FixedGameScale(setting);
     if (!scale)
         if (const auto area = PrimaryScreenArea()) scale = FittingScale(area->width, area->height);
-    if (scale) return CheckWhileTheGameStarts(game, folder, *scale);
+    if (scale) return CheckWhileTheGameStarts(settings, game, folder, *scale);
     // Only Qt knows the screen here, and its connection cannot be shared with a checker: the check
     // comes first.
     if (HasErrors(CheckGameFolder(folder, CheckScope::Errors))) return std::nullopt;
@@ -106,7 +116,7 @@ std::optional<int> HandOver(char** argv, const QString& folder) {
         QGuiApplication screen(qtArgc, argv);
         scale = GameScale(setting);
     }
-    RememberFolder(folder);
+    RememberFolder(settings, folder);
     HandOverToGame(game, folder, GameEnvironment(QProcessEnvironment::systemEnvironment(), *scale));
     Print(stderr, "tarvelin-start: игра не запустилась\n");
     return 1;
@@ -148,7 +158,7 @@ int Run(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
     Settings settings(Settings::UserFile());
-    if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
+    TellProblem(settings);
     return start ? ShowErrors(app, settings, startIn) : Window(app, settings, {});
 }
 
