@@ -2,7 +2,6 @@
 // tarvelin-start: checks a game folder and starts the game in it.
 #include <QApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -18,6 +17,7 @@
 
 #include "Arguments.h"
 #include "CheckVerdict.h"
+#include "DisplayRequired.h"
 #include "Fonts.h"
 #include "FolderCheck.h"
 #include "GameLocation.h"
@@ -113,7 +113,7 @@ std::optional<int> HandOver(char** argv, const QString& folder) {
     if (HasErrors(CheckGameFolder(folder, CheckScope::Errors))) return std::nullopt;
     {
         int qtArgc = 1;
-        QGuiApplication screen(qtArgc, argv);
+        const std::unique_ptr<QApplication> screen = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
         scale = GameScale(setting);
     }
     RememberFolder(settings, folder);
@@ -143,11 +143,12 @@ int Run(int argc, char** argv) {
     const QString startIn = call.mode == Invocation::Mode::Sample ? SampleFolder() : folder;
     if (start)
         if (const std::optional<int> code = HandOver(argv, startIn)) return *code;
-    // The check needs fonts but no screen: it runs in a terminal as well.
-    if (call.mode == Invocation::Mode::Check && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The check needs fonts but no screen, whatever platform the environment names: it runs in a
+    // terminal without a display as well, and measures the same there.
+    if (call.mode == Invocation::Mode::Check) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;  // our arguments are ours, not Qt's
-    QApplication app(qtArgc, argv);
+    const std::unique_ptr<QApplication> started = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
+    QApplication& app = *started;
     tarvelin::Fonts::Install();
     if (call.mode == Invocation::Mode::Check) return Check(folder);
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# package_test.sh BUILD: makes the Debian package with cpack and checks that it installs under
+# package_test.sh BUILD [--lintian]: makes the Debian package with cpack and checks that it installs under
 # /usr whatever the build's prefix, holds exactly the files `cmake --install --prefix /usr` puts
 # in place, depends on what the programs need (the Qt libraries they link, found by
 # dpkg-shlibdeps, Qt's platform plugins, the fonts), carries the licence and the changelog, agrees
-# with `tarvelin-start --version` on the version, and that lintian finds no error in it.
+# with `tarvelin-start --version` on the version; with --lintian, also that lintian finds no error
+# in it (the test command asks for that on the package's own release build).
 set -euo pipefail
-build=$1
+build=$1 lintian=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
@@ -44,13 +45,11 @@ said=$("$work/unpacked/usr/bin/tarvelin-start" --version | head -n 1)
 grep -q '^Exec="/usr/bin/tarvelin-start"$' "$work/unpacked/usr/share/applications/tarvelin.desktop" ||
   fail "the package's menu entry does not start /usr/bin/tarvelin-start"
 
-if command -v lintian >/dev/null; then
+if [[ $lintian == --lintian ]]; then
   # Errors fail; the warnings left are explained in the README.
   lintian --tag-display-limit 0 --fail-on error "$deb" >"$work/lintian" 2>&1 || fail "lintian finds errors"
   cat "$work/lintian"
-else
-  echo "lintian is not installed: not run"
 fi
 
 ((failures == 0)) || { echo "$failures failures"; exit 1; }
-echo "the package installs under /usr, holds the installed files, depends on what they need, carries its licence and changelog and passes lintian"
+echo "the package installs under /usr, holds the installed files, depends on what they need and carries its licence and changelog${lintian:+; lintian finds no error}"
