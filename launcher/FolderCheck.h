@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QString>
+#include <QByteArray>
+#include <QStringList>
 #include <vector>
 
 #include "Finding.h"
@@ -10,9 +11,7 @@ namespace tarvelin::launcher {
 
 // Checks a game folder as the game would meet it when started there: reads the question file and
 // the eight pictures through the game's own readers, decodes and measures the texts on the game's
-// own labels. Errors first for each file, in the order the game uses the files.
-// With CheckScope::Errors, without the texts' measures.
-std::vector<Finding> CheckGameFolder(const QString& folder, CheckScope scope = CheckScope::Everything);
+std::vector<Finding> CheckGameFolder(const QByteArray& folder, CheckScope scope = CheckScope::Everything);
 
 // The report as printed: one line per finding, then the summary line.
 QStringList ReportLines(const std::vector<Finding>& findings);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ScaleFactor.h"
+#include "WorkingFolder.h"
 
 namespace tarvelin::launcher {
 
@@ -20,10 +21,9 @@ namespace {
 
 std::optional<double> Parsed(const QString& text) { return ParseScale(text.trimmed().toStdString()); }
 
-void Prepare(QProcess& process, const QString& program, const QString& folder, double scale) {
+void Prepare(QProcess& process, const QString& program, double scale) {
     process.setProgram(program);
     process.setArguments({});
-    process.setWorkingDirectory(folder);
     process.setProcessEnvironment(GameEnvironment(QProcessEnvironment::systemEnvironment(), scale));
 }
 
@@ -51,28 +51,30 @@ double GameScale(const QString& setting, QSize frame) {
     return FittingScale(available.width(), available.height(), frame.width(), frame.height());
 }
 
-bool StartGame(const QString& program, const QString& folder, double scale) {
+// The game inherits the working directory it is started in: entered here byte for byte, where
+// QProcess would take the folder's name as text and lose a name that is not UTF-8.
+bool StartGame(const QString& program, const QByteArray& folder, double scale) {
     if (program.isEmpty()) return false;
     QProcess process;
-    Prepare(process, program, folder, scale);
-    return process.startDetached();
+    Prepare(process, program, scale);
+    const WorkingFolder inside(folder);
+    return inside.Entered() && process.startDetached();
 }
 
-void HandOverToGame(const QString& program, const QString& folder, const QProcessEnvironment& game) {
+void HandOverToGame(const QString& program, const QByteArray& folder, const QProcessEnvironment& game) {
     if (program.isEmpty()) return;
     const QByteArray path = QFile::encodeName(program);
     std::vector<QByteArray> variables;
-    for (const QString& variable : game.toStringList())
-        variables.push_back(variable.toLocal8Bit());
+    for (const QString& variable : game.toStringList()) variables.push_back(variable.toLocal8Bit());
     std::vector<char*> environment;
     for (QByteArray& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);
     char* const arguments[] = {const_cast<char*>(path.constData()), nullptr};
-    const QByteArray previous = QFile::encodeName(QDir::currentPath());
-    if (chdir(QFile::encodeName(folder).constData()) != 0) return;
+    // Left again (back where we were, to report the failure) only when the game did not start.
+    const WorkingFolder inside(folder);
+    if (!inside.Entered()) return;
     std::fflush(nullptr);  // what the launcher printed comes before the game's own output
     execve(path.constData(), arguments, environment.data());
-    if (chdir(previous.constData()) != 0) return;  // back where we were, to report the failure
 }
 
 }  // namespace tarvelin::launcher

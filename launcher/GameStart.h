@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QByteArray>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
@@ -21,13 +22,14 @@ double GameScale(const QString& setting, QSize frame = QSize());
 // know; nothing when the screen decides.
 std::optional<double> FixedGameScale(const QString& setting);
 
-// Starts the game with the folder as its working directory and leaves it running. False when it
-// could not be started.
-bool StartGame(const QString& program, const QString& folder, double scale);
+// Starts the game with the folder (the file system's bytes) as its working directory and leaves it
+// running. False when it could not be started.
+bool StartGame(const QString& program, const QByteArray& folder, double scale);
 
-// Replaces this process by the game, with the folder as its working directory and the given
-// environment (GameEnvironment's): its exit code is then the launcher's, and no launcher stays in
-// memory while the game runs. Returns only when the game could not be started.
-void HandOverToGame(const QString& program, const QString& folder, const QProcessEnvironment& environment);
+// Replaces this process by the game, with the folder (the file system's bytes) as its working
+// directory and the given environment (GameEnvironment's): its exit code is then the launcher's,
+// and no launcher stays in memory while the game runs. Returns only when the game could not be
+// started.
+void HandOverToGame(const QString& program, const QByteArray& folder, const QProcessEnvironment& environment);
 
 }  // namespace tarvelin::launcher

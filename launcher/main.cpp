@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarvelin-start: checks a game folder and starts the game in it.
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -19,7 +19,9 @@
 #include "CheckVerdict.h"
 #include "DisplayRequired.h"
 #include "Fonts.h"
+#include "FileName.h"
 #include "FolderCheck.h"
+#include "FolderSetting.h"
 #include "GameLocation.h"
 #include "GameStart.h"
 #include "LauncherWindow.h"
@@ -34,13 +36,13 @@ using namespace tarvelin::launcher;
 void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
 
 // Prints the report of the folder; 1 when it found an error.
-int Check(const QString& folder) {
+int Check(const QByteArray& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     for (const QString& line : ReportLines(findings)) Print(stdout, line.toStdString() + "\n");
     return HasErrors(findings) ? 1 : 0;
 }
 
-int Window(QApplication& app, Settings& settings, const QString& folder) {
+int Window(QApplication& app, Settings& settings, const QByteArray& folder) {
     LauncherWindow window(settings, SampleFolder(), GameProgram());
     if (!folder.isEmpty()) window.SelectFolder(folder);
     window.show();
@@ -53,9 +55,9 @@ void TellProblem(const Settings& settings) {
 
 // The folder is remembered only for a game that was started; a problem with the settings file
 // that reading it had not shown yet is told.
-void RememberFolder(Settings& settings, const QString& folder) {
+void RememberFolder(Settings& settings, const QByteArray& folder) {
     const QString known = settings.Problem();
-    settings.setValue(QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath());
+    settings.setValue(QStringLiteral("folder"), FolderSettingValue(tarvelin::AbsoluteFileName(folder)));
     if (settings.Problem() != known) TellProblem(settings);
 }
 
@@ -65,7 +67,7 @@ void RememberFolder(Settings& settings, const QString& folder) {
 // warn, and need the fonts); the game shows nothing until the checker's verdict (CheckVerdict.h).
 // Returns in the checker when the folder has errors: it then reports them as the window of the
 // launcher, and the game ends with its exit code. Returns 1 when the game could not be started.
-std::optional<int> CheckWhileTheGameStarts(Settings& settings, const QString& game, const QString& folder,
+std::optional<int> CheckWhileTheGameStarts(Settings& settings, const QString& game, const QByteArray& folder,
                                            double scale) {
     int verdict[2];
     if (pipe(verdict) != 0) return 1;
@@ -94,7 +96,7 @@ std::optional<int> CheckWhileTheGameStarts(Settings& settings, const QString& ga
 
 // Starts the game in a folder whose check finds no error. Returns only when it did not: with an
 // error in the folder (nothing), or when the game could not be started (1).
-std::optional<int> HandOver(char** argv, const QString& folder) {
+std::optional<int> HandOver(char** argv, const QByteArray& folder) {
     const QString game = GameProgram();
     if (game.isEmpty()) {
         if (HasErrors(CheckGameFolder(folder, CheckScope::Errors))) return std::nullopt;
@@ -124,7 +126,7 @@ std::optional<int> HandOver(char** argv, const QString& folder) {
 
 // The folder's check found an error: the report is said where the command was typed, in case no
 // one looks at the screen, and the window opens on it.
-int ShowErrors(QApplication& app, Settings& settings, const QString& folder) {
+int ShowErrors(QApplication& app, Settings& settings, const QByteArray& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     for (const QString& line : ReportLines(findings)) Print(stderr, line.toStdString() + "\n");
     return Window(app, settings, folder);
@@ -138,9 +140,10 @@ int Run(int argc, char** argv) {
     case Invocation::Mode::Wrong: Print(stderr, "tarvelin-start: " + call.problem + "\n\n" + UsageText()); return 2;
     default: break;
     }
-    const QString folder = QString::fromLocal8Bit(call.folder.c_str());
+    // As the file system has it, byte for byte: the name need not be UTF-8.
+    const QByteArray folder = QByteArray::fromStdString(call.folder);
     const bool start = call.mode == Invocation::Mode::Start || call.mode == Invocation::Mode::Sample;
-    const QString startIn = call.mode == Invocation::Mode::Sample ? SampleFolder() : folder;
+    const QByteArray startIn = call.mode == Invocation::Mode::Sample ? QFile::encodeName(SampleFolder()) : folder;
     if (start)
         if (const std::optional<int> code = HandOver(argv, startIn)) return *code;
     // The check needs fonts but no screen, whatever platform the environment names: it runs in a
