@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameStart.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+
+#include "MainLayout.h"
+#include "Scale.h"
+#include "ScaleFactor.h"
+#include "WorkingFolder.h"
+
 #include <unistd.h>
 
 #include <cstdio>
 #include <vector>
-
-#include "ScaleFactor.h"
-#include "WorkingFolder.h"
 
 namespace tarvelin::launcher {
 
@@ -21,44 +26,79 @@ namespace {
 
 std::optional<double> Parsed(const QString& text) { return ParseScale(text.trimmed().toStdString()); }
 
-void Prepare(QProcess& process, const QString& program, double scale) {
+void Prepare(QProcess& process, const QString& program, GameLook look) {
     process.setProgram(program);
     process.setArguments({});
-    process.setProcessEnvironment(GameEnvironment(QProcessEnvironment::systemEnvironment(), scale));
+    process.setProcessEnvironment(GameEnvironment(QProcessEnvironment::systemEnvironment(), look));
+}
+
+QSize Available(QSize& frame) {
+    QSize available(1, 1);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        available = screen->availableGeometry().size() * screen->devicePixelRatio();
+        frame *= screen->devicePixelRatio();
+    }
+    return available;
 }
 
 }  // namespace
 
-QProcessEnvironment GameEnvironment(QProcessEnvironment environment, double scale) {
-    for (const char* name : {"QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+QProcessEnvironment GameEnvironment(QProcessEnvironment environment, GameLook look) {
+    for (const char* name : {"QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR_ROUNDING_POLICY",
+                             "QT_SCALE_FACTOR", "TARVELIN_FULL_SCREEN"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale, 'g', 4));
+    if (look.fullScreen)
+        environment.insert(QStringLiteral("TARVELIN_FULL_SCREEN"), QStringLiteral("1"));
+    else
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(look.scale, 'g', 4));
     return environment;
+}
+
+double GameScale(const QString& setting, QSize frame) {
+    const QSize available = Available(frame);
+    return ChooseScale(Parsed(qEnvironmentVariable("TARVELIN_SCALE")), Parsed(setting), available.width(),
+                       available.height(), frame.width(), frame.height());
 }
 
 std::optional<double> FixedGameScale(const QString& setting) {
     return FixedScale(Parsed(qEnvironmentVariable("TARVELIN_SCALE")), Parsed(setting));
 }
 
-double GameScale(const QString& setting, QSize frame) {
-    if (const auto fixed = FixedGameScale(setting)) return *fixed;
-    QSize available(1, 1);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        available = screen->availableGeometry().size() * screen->devicePixelRatio();
-        frame *= screen->devicePixelRatio();
-    }
-    return FittingScale(available.width(), available.height(), frame.width(), frame.height());
+bool ScaleFixed(const QString& setting) { return FixedGameScale(setting).has_value(); }
+
+double FullScreenGameScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return 1.0;
+    const QSize whole = screen->geometry().size() * screen->devicePixelRatio();
+    return Scale::Fitting({MainLayout::ClientWidth, MainLayout::ClientHeight}, whole).Factor();
+}
+
+bool GameFits(double scale, QSize frame) {
+    const QSize available = Available(frame);
+    return GameFitsIn(scale, available, frame);
+}
+
+bool GameFitsIn(double scale, QSize available, QSize frame) {
+    namespace L = MainLayout;
+    const Scale factor(scale);
+    return factor.Px(L::ClientWidth) + std::max(frame.width(), L::OuterWidth - L::ClientWidth) <= available.width() &&
+           factor.Px(L::ClientHeight) + std::max(frame.height(), L::OuterHeight - L::ClientHeight) <= available.height();
 }
 
 // The game inherits the working directory it is started in: entered here byte for byte, where
 // QProcess would take the folder's name as text and lose a name that is not UTF-8.
-bool StartGame(const QString& program, const QByteArray& folder, double scale) {
+bool StartGame(const QString& program, const QByteArray& folder, GameLook look, qint64* pid) {
     if (program.isEmpty()) return false;
     QProcess process;
-    Prepare(process, program, scale);
+    Prepare(process, program, look);
     const WorkingFolder inside(folder);
-    return inside.Entered() && process.startDetached();
+    return inside.Entered() && process.startDetached(pid);
+}
+
+bool StillRunning(qint64 pid) {
+    // A game started detached is no child of ours: it leaves no process behind once it ends.
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
 void HandOverToGame(const QString& program, const QByteArray& folder, const QProcessEnvironment& game) {

@@ -68,7 +68,7 @@ void RememberFolder(Settings& settings, const QByteArray& folder) {
 // Returns in the checker when the folder has errors: it then reports them as the window of the
 // launcher, and the game ends with its exit code. Returns 1 when the game could not be started.
 std::optional<int> CheckWhileTheGameStarts(Settings& settings, const QString& game, const QByteArray& folder,
-                                           double scale) {
+                                           GameLook look) {
     int verdict[2];
     if (pipe(verdict) != 0) return 1;
     const pid_t checker = fork();
@@ -84,7 +84,7 @@ std::optional<int> CheckWhileTheGameStarts(Settings& settings, const QString& ga
         return std::nullopt;
     }
     close(verdict[1]);
-    QProcessEnvironment environment = GameEnvironment(QProcessEnvironment::systemEnvironment(), scale);
+    QProcessEnvironment environment = GameEnvironment(QProcessEnvironment::systemEnvironment(), look);
     environment.insert(QString::fromLatin1(tarvelin::CheckVerdictVariable),
                        QString::fromStdString(tarvelin::CheckVerdictValue(verdict[0], checker)));
     HandOverToGame(game, folder, environment);
@@ -94,9 +94,17 @@ std::optional<int> CheckWhileTheGameStarts(Settings& settings, const QString& ga
     return 1;
 }
 
-// Starts the game in a folder whose check finds no error. Returns only when it did not: with an
-// error in the folder (nothing), or when the game could not be started (1).
-std::optional<int> HandOver(char** argv, const QByteArray& folder) {
+void WarnWhenTooLarge(const QString& setting, bool fits, double scale) {
+    if (ScaleFixed(setting) && !fits)
+        Print(stderr, "tarvelin-start: в масштабе " + std::to_string(qRound(scale * 100)) +
+                          "% окно игры не поместится на этом экране\n");
+}
+
+// Starts the game in a folder whose check finds no error: framed at its factor, or full screen
+// when asked or when the launcher's setting says so (the game then takes its factor itself).
+// Returns only when it did not: with an error in the folder (nothing), or when the game could not
+// be started (1).
+std::optional<int> HandOver(char** argv, const QByteArray& folder, bool fullScreen) {
     const QString game = GameProgram();
     if (game.isEmpty()) {
         if (HasErrors(CheckGameFolder(folder, CheckScope::Errors))) return std::nullopt;
@@ -105,21 +113,28 @@ std::optional<int> HandOver(char** argv, const QByteArray& folder) {
     }
     Settings settings(Settings::UserFile());
     TellProblem(settings);
+    fullScreen = fullScreen || settings.value(QStringLiteral("fullScreen"), false).toBool();
     const QString setting = settings.value(QStringLiteral("scale")).toString();
-    std::optional<double> scale = FixedGameScale(setting);
-    if (!scale)
-        if (const auto area = PrimaryScreenArea()) scale = FittingScale(area->width, area->height);
-    if (scale) return CheckWhileTheGameStarts(settings, game, folder, *scale);
+    const std::optional<ScreenArea> area = fullScreen ? std::nullopt : PrimaryScreenArea();
+    if (fullScreen) return CheckWhileTheGameStarts(settings, game, folder, {1.0, true});
+    if (area) {
+        const QSize available(area->width, area->height);
+        const double scale = FixedGameScale(setting).value_or(FittingScale(area->width, area->height));
+        WarnWhenTooLarge(setting, GameFitsIn(scale, available), scale);
+        return CheckWhileTheGameStarts(settings, game, folder, {scale, false});
+    }
     // Only Qt knows the screen here, and its connection cannot be shared with a checker: the check
     // comes first.
     if (HasErrors(CheckGameFolder(folder, CheckScope::Errors))) return std::nullopt;
+    GameLook look;
     {
         int qtArgc = 1;
         const std::unique_ptr<QApplication> screen = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
-        scale = GameScale(setting);
+        look.scale = GameScale(setting);
+        WarnWhenTooLarge(setting, GameFits(look.scale), look.scale);
     }
     RememberFolder(settings, folder);
-    HandOverToGame(game, folder, GameEnvironment(QProcessEnvironment::systemEnvironment(), *scale));
+    HandOverToGame(game, folder, GameEnvironment(QProcessEnvironment::systemEnvironment(), look));
     Print(stderr, "tarvelin-start: игра не запустилась\n");
     return 1;
 }
@@ -145,7 +160,7 @@ int Run(int argc, char** argv) {
     const bool start = call.mode == Invocation::Mode::Start || call.mode == Invocation::Mode::Sample;
     const QByteArray startIn = call.mode == Invocation::Mode::Sample ? QFile::encodeName(SampleFolder()) : folder;
     if (start)
-        if (const std::optional<int> code = HandOver(argv, startIn)) return *code;
+        if (const std::optional<int> code = HandOver(argv, startIn, call.fullScreen)) return *code;
     // The check needs fonts but no screen, whatever platform the environment names: it runs in a
     // terminal without a display as well, and measures the same there.
     if (call.mode == Invocation::Mode::Check) qputenv("QT_QPA_PLATFORM", "offscreen");
