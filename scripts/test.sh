@@ -63,7 +63,8 @@ build() {
 
 if command -v clang++ >/dev/null; then
   if run_phase "fuzz build" build fuzz fuzz; then
-    start_phase "fuzz" ctest --preset fuzz --parallel 2
+    # Each target runs its fixed time on one core: all of them at once.
+    start_phase "fuzz" ctest --preset fuzz --parallel 64
   fi
 else
   echo "clang++ not found: fuzz targets skipped"
