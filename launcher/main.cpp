@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Application.h"
 #include "Arguments.h"
 #include "CheckVerdict.h"
 #include "DisplayRequired.h"
@@ -186,6 +187,8 @@ int Run(int argc, char** argv) {
     if (call.mode == Invocation::Mode::Check) return Check(folder);
     if (call.mode == Invocation::Mode::Convert) return Convert(folder);
 
+    // Its windows are the program's as much as the game's: the same icon, the same menu entry.
+    tarvelin::IdentifyProgram(app);
     // Everything else the teacher reads is Russian: Qt's own dialogs too, where Qt's translations
     // are installed.
     QTranslator qtTexts;

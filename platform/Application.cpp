@@ -10,6 +10,11 @@
 #include "IconSizes.h"
 #include "Scale.h"
 
+// The icons live in the assets' static library, which nothing pulls into a program unless a
+// registration refers to it; the launcher has no beeper to do that. Qt's macro must stand outside
+// any namespace; a second registration of the same data is ignored.
+static void RegisterIcons() { Q_INIT_RESOURCE(assets); }
+
 namespace tarvelin {
 
 namespace {
@@ -42,11 +47,14 @@ void PrepareApplication(QApplication& app, const Scale& scale) {
     app.setStyle(QStringLiteral("Fusion"));
     // Hiding windows never ends the program; only closing the main window does.
     app.setQuitOnLastWindowClosed(false);
-    // Every window carries the program's icon; the desktop file's name lets the taskbar match the
-    // windows to the menu entry.
+    IdentifyProgram(app);
+    Fonts::Install();
+}
+
+void IdentifyProgram(QApplication& app) {
+    RegisterIcons();
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvelin"));
     app.setWindowIcon(ProgramIcon());
-    Fonts::Install();
 }
 
 }  // namespace tarvelin

@@ -12,4 +12,8 @@ namespace tarvelin {
 // text of what the windows do not lay out themselves (the error report) grows with the scale.
 void PrepareApplication(QApplication& app, const Scale& scale = Scale());
 
+// Gives every window of the program its icon, and the desktop file's name by which the taskbar
+// matches the windows to the menu entry: the game's and the launcher's alike.
+void IdentifyProgram(QApplication& app);
+
 }  // namespace tarvelin
