@@ -31,6 +31,8 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
             asked = Mode::Version;
         } else if (argument == "--check") {
             asked = Mode::Check;
+        } else if (argument == "--edit") {
+            asked = Mode::Edit;
         } else if (argument == "--sample") {
             asked = Mode::Sample;
         } else {
@@ -46,6 +48,10 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
     if (folders.size() > 1) return Wrong("дано больше одной папки");
     if (folders.size() == 1 && folders.front().empty()) return Wrong("пустое имя папки");
     if (mode == Mode::Check) return {mode, folders.empty() ? "." : folders.front(), {}};
+    if (mode == Mode::Edit) {
+        if (folders.empty()) return Wrong("для --edit нужна папка игры");
+        return {mode, folders.front(), {}};
+    }
     if (folders.empty()) return {Mode::Window, {}, {}};
     return {Mode::Start, folders.front(), {}};
 }
@@ -57,6 +63,7 @@ std::string UsageText() {
            "                                  (если ошибки есть, откроется окно запуска с отчётом)\n"
            "  tarvelin-start --sample         начать игру-пример\n"
            "  tarvelin-start --check [ПАПКА]  проверить папку игры (по умолчанию текущую) и вывести отчёт\n"
+           "  tarvelin-start --edit ПАПКА     открыть редактор игры: темы, вопросы, приз и картинки\n"
            "  tarvelin-start --help           показать эту справку\n"
            "  tarvelin-start --version        показать версию\n"
            "\n"

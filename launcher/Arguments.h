@@ -11,6 +11,7 @@ struct Invocation {
         Start,    // FOLDER: check it and start the game there when it has no error
         Sample,   // --sample: start the sample game
         Check,    // --check [FOLDER]: print the report of FOLDER (default: the current folder)
+        Edit,     // --edit FOLDER: open the game editor on FOLDER
         Help,
         Version,
         Wrong,    // anything else: the usage goes to stderr

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "EditorWindow.h"
 #include "ErrorReport.h"
 #include "FolderCheck.h"
 #include "GameStart.h"
@@ -77,6 +78,8 @@ LauncherWindow::LauncherWindow(QSettings& settings, const QString& sampleFolder,
     ShowScale();
 }
 
+LauncherWindow::~LauncherWindow() { delete editor_.data(); }
+
 void LauncherWindow::CreateControls() {
     auto* layout = new QVBoxLayout(this);
 
@@ -113,10 +116,11 @@ void LauncherWindow::CreateControls() {
     auto* buttons = new QHBoxLayout;
     auto* play = Button(this, QStringLiteral("play"), QStringLiteral("Играть"));
     play->setDefault(true);
+    auto* edit = Button(this, QStringLiteral("edit"), QStringLiteral("Редактировать…"));
     auto* recheck = Button(this, QStringLiteral("recheck"), QStringLiteral("Проверить снова"));
     auto* open = Button(this, QStringLiteral("openFolder"), QStringLiteral("Открыть папку"));
     auto* fresh = Button(this, QStringLiteral("newGame"), QStringLiteral("Новая игра…"));
-    for (QPushButton* button : {play, recheck, open, fresh}) buttons->addWidget(button);
+    for (QPushButton* button : {play, edit, recheck, open, fresh}) buttons->addWidget(button);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
@@ -128,6 +132,7 @@ void LauncherWindow::CreateControls() {
 
     connect(choose, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseFolderClick(); }); });
     connect(play, &QPushButton::clicked, this, [this] { Guarded([this] { PlayClick(); }); });
+    connect(edit, &QPushButton::clicked, this, [this] { Guarded([this] { EditClick(); }); });
     connect(recheck, &QPushButton::clicked, this, [this] { Guarded([this] { Recheck(); }); });
     connect(open, &QPushButton::clicked, this, [this] { Guarded([this] { OpenFolderClick(); }); });
     connect(fresh, &QPushButton::clicked, this, [this] { Guarded([this] { NewGameClick(); }); });
@@ -197,7 +202,9 @@ void LauncherWindow::ChooseFolderClick() {
     if (!chosen.isEmpty()) SelectFolder(chosen);
 }
 
-void LauncherWindow::PlayClick() {
+void LauncherWindow::PlayClick() { Play(); }
+
+bool LauncherWindow::Play() {
     Recheck();  // the teacher may have changed the files since
     const int errors = CountOf(findings_, Severity::Error);
     if (errors > 0) {
@@ -211,21 +218,47 @@ void LauncherWindow::PlayClick() {
         start->setObjectName(QStringLiteral("start"));
         box.setDefaultButton(box.addButton(QStringLiteral("Не начинать"), QMessageBox::NoRole));
         box.exec();
-        if (box.clickedButton() != start) return;
+        if (box.clickedButton() != start) return false;
     }
     if (game_.isEmpty()) {
         ErrorReport::Show(Caption, QStringLiteral("Не найдена программа игры tarvelin: её нет ни рядом с "
                                                   "tarvelin-start, ни в каталоге сборки, ни в PATH"));
-        return;
+        return false;
     }
     ShowScale();  // the desktop's frame round this window is known by now
     const double scale = GameScale(ScaleSetting(), Frame());
     if (!StartGame(game_, folder_, scale)) {
         ErrorReport::Show(Caption, QStringLiteral("Не удалось запустить игру «%1»").arg(game_));
-        return;
+        return false;
     }
     status_->setText(
         QStringLiteral("Игра запущена в папке %1, масштаб %2.").arg(QDir::toNativeSeparators(folder_), Percent(scale)));
+    return true;
+}
+
+void LauncherWindow::EditClick() { OpenEditor(); }
+
+EditorWindow& LauncherWindow::OpenEditor() {
+    // One editor at a time: another folder's editor closes first, asking about its changes.
+    if (editor_ && editor_->Folder() != folder_ && !editor_->close()) {
+        editor_->raise();
+        editor_->activateWindow();
+        return *editor_;
+    }
+    if (!editor_ || editor_->isHidden()) {
+        delete editor_.data();
+        editor_ = new EditorWindow(folder_, sample_);
+        const QString folder = folder_;
+        editor_->Play = [this, folder] {
+            if (folder_ != folder) SelectFolder(folder);
+            return Play();
+        };
+        connect(editor_.data(), &EditorWindow::Saved, this, [this] { Guarded([this] { Recheck(); }); });
+        editor_->show();
+    }
+    editor_->raise();
+    editor_->activateWindow();
+    return *editor_;
 }
 
 void LauncherWindow::OpenFolderClick() {
@@ -248,8 +281,9 @@ void LauncherWindow::NewGameClick() {
         return;
     }
     SelectFolder(target);
-    status_->setText(QStringLiteral("Создана новая игра из примера. Откройте папку и замените вопросы в "
-                                    "que/vopros.txt и картинки в im/, затем нажмите «Проверить снова»."));
+    status_->setText(QStringLiteral("Создана новая игра из примера: она открыта в редакторе. Замените в нём темы, "
+                                    "вопросы и картинки и сохраните."));
+    OpenEditor();
 }
 
 }  // namespace tarvelin::launcher

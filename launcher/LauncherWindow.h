@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -15,6 +16,8 @@ class QSettings;
 
 namespace tarvelin::launcher {
 
+class EditorWindow;
+
 // The launcher's window: the game folder (the last one used, the sample the first time), its
 // check report, and the buttons to choose another folder, check again, start the game there, open
 // the folder in the file manager and make a new game from the sample. Also the game's scale.
@@ -24,10 +27,19 @@ public:
     // `settings` keeps the folder and the scale between runs; `gameProgram` may be "" when the
     // game was not found.
     LauncherWindow(QSettings& settings, const QString& sampleFolder, const QString& gameProgram);
+    ~LauncherWindow() override;
 
     QString Folder() const { return folder_; }
     // Makes the folder the game folder, remembers it and shows its check.
     void SelectFolder(const QString& folder);
+
+    // Opens the game editor on the game folder, or brings the open one to the front.
+    EditorWindow& OpenEditor();
+    // The editor when one is open.
+    EditorWindow* Editor() const { return editor_; }
+    // Checks the folder again and starts the game there, asking first when it has errors; false
+    // when it did not start.
+    bool Play();
 
     // How a folder is shown in the desktop's file manager; tests replace it.
     std::function<bool(const QUrl&)> OpenUrl;
@@ -43,6 +55,7 @@ private:
 
     void ChooseFolderClick();
     void PlayClick();
+    void EditClick();
     void OpenFolderClick();
     void NewGameClick();
     void ScaleChanged();
@@ -52,6 +65,7 @@ private:
     QString game_;
     QString folder_;
     std::vector<Finding> findings_;
+    QPointer<EditorWindow> editor_;
 
     QLineEdit* folderLine_ = nullptr;
     QListWidget* report_ = nullptr;

@@ -123,8 +123,10 @@ int CtrlZLine(const QByteArray& bytes) {
     return at < 0 ? 0 : static_cast<int>(bytes.left(at).count('\n')) + 1;
 }
 
-void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
-               const EncodingEvidence& encoding) {
+}  // namespace
+
+void CheckQuestionLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
+                       const EncodingEvidence& encoding) {
     const int theme = (line - 1) / (LevelCount + 1) + 1;
     const bool title = line < ItemCount && line == TitleLine(theme);
     const bool prize = line == ItemCount;
@@ -144,8 +146,6 @@ void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, cons
     const std::string suspect = SuspectCharacters(bytes, encoding.LooksUtf8());
     if (!suspect.empty()) findings.push_back({Kind::SuspectCharacters, FileName, line, suspect});
 }
-
-}  // namespace
 
 void CheckQuestionFile(std::vector<Finding>& findings) {
     if (!QFileInfo(QStringLiteral("que")).isDir()) {
@@ -200,7 +200,7 @@ void CheckQuestionFile(std::vector<Finding>& findings) {
         const Text& item = line == ItemCount ? bank.PrizeQuestion
                            : level == 0      ? titleBytes[theme]
                                              : bank.Questions[theme][level];
-        CheckLine(findings, line, item, BankText(item, bank.Encoding, MeasuredCharacters), bank.Encoding);
+        CheckQuestionLine(findings, line, item, BankText(item, bank.Encoding, MeasuredCharacters), bank.Encoding);
     }
 
     if (const int line = CtrlZLine(bytes))

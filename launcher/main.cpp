@@ -14,6 +14,7 @@
 #include "Fonts.h"
 #include "FolderCheck.h"
 #include "GameLocation.h"
+#include "EditorWindow.h"
 #include "GameStart.h"
 #include "LauncherWindow.h"
 
@@ -34,6 +35,19 @@ int Window(QApplication& app, QSettings& settings, const QString& folder) {
     LauncherWindow window(settings, SampleFolder(), GameProgram());
     if (!folder.isEmpty()) window.SelectFolder(folder);
     window.show();
+    return app.exec();
+}
+
+// The editor on the folder, on behalf of a launcher window that stays hidden: «Играть» in the
+// editor goes the launcher's way. The program ends when the editor is closed.
+int Edit(QApplication& app, QSettings& settings, const QString& folder) {
+    if (!QFileInfo(folder).isDir()) {
+        Print(stderr, "tarvelin-start: папки «" + folder.toStdString() + "» нет\n");
+        return 1;
+    }
+    LauncherWindow launcher(settings, SampleFolder(), GameProgram());
+    launcher.SelectFolder(folder);
+    launcher.OpenEditor();
     return app.exec();
 }
 
@@ -85,6 +99,7 @@ int Run(int argc, char** argv) {
     switch (call.mode) {
     case Invocation::Mode::Start: return Start(app, settings, folder);
     case Invocation::Mode::Sample: return Start(app, settings, SampleFolder());
+    case Invocation::Mode::Edit: return Edit(app, settings, folder);
     default: return Window(app, settings, {});
     }
 }

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QuestionFileText.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <cstring>
+
+#include "Finding.h"
+#include "LineReader.h"
+#include "TextEncodingGuess.h"
+#include "Utf8.h"
+
+namespace tarvelin::launcher {
+
+namespace {
+
+constexpr const char* Windows1251 = "windows-1251";
+
+bool IsBlank(const QString& line) { return line.trimmed().isEmpty(); }
+
+// The lines of a file of one byte a character (or UTF-8), cut as the game cuts them.
+QList<QByteArray> GameLines(const QByteArray& bytes) {
+    qsizetype at = 0;
+    LineReader reader([&](char* buffer, std::size_t size) {
+        const auto n = std::min<qsizetype>(static_cast<qsizetype>(size), bytes.size() - at);
+        std::memcpy(buffer, bytes.constData() + at, static_cast<std::size_t>(n));
+        at += n;
+        return static_cast<std::size_t>(n);
+    });
+    QList<QByteArray> lines;
+    while (!reader.AtEnd()) {
+        const Text line = reader.ReadLine();
+        lines << QByteArray(line.data(), static_cast<qsizetype>(line.size()));
+    }
+    return lines;
+}
+
+// The lines of a file of two or four bytes a character: the game cannot read such a file at all,
+// so its lines are simply its text's lines.
+QStringList WideLines(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+    for (QString& line : lines)
+        if (line.endsWith(u'\r')) line.chop(1);
+    return lines;
+}
+
+bool IsWide(const QByteArray& encoding) { return encoding.startsWith("UTF-16") || encoding.startsWith("UTF-32"); }
+
+}  // namespace
+
+ReadTexts ReadQuestionTexts(const QByteArray& bytes) {
+    ReadTexts read;
+    read.encoding = GuessTextEncoding(bytes);
+    QStringList lines;
+    if (IsWide(read.encoding)) {
+        QStringDecoder decoder(read.encoding.constData());
+        lines = WideLines(decoder(bytes));
+    } else {
+        for (const QByteArray& line : GameLines(bytes)) {
+            // A fresh decoder for every line: a byte-order mark shows as nothing, as in the game.
+            QStringDecoder decoder(read.encoding.constData());
+            lines << decoder(line);
+        }
+    }
+    read.lines = static_cast<int>(lines.size());
+    for (int i = 0; i < ItemCount && i < lines.size(); ++i) read.items[static_cast<std::size_t>(i)] = lines[i];
+    int lastFilled = ItemCount;
+    for (int i = ItemCount; i < lines.size(); ++i)
+        if (!IsBlank(lines[i])) lastFilled = i + 1;
+    for (int i = ItemCount; i < lastFilled; ++i)
+        read.extra << QStringLiteral("строка %1: %2").arg(i + 1).arg(lines[i]);
+    return read;
+}
+
+QString OutsideWindows1251(const QString& text) {
+    QString outside;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        QStringEncoder encoder(Windows1251);
+        (void)encoder(character);
+        if (encoder.hasError() && !outside.contains(character)) outside += character;
+        i += length - 1;
+    }
+    return outside;
+}
+
+WrittenTexts WriteQuestionTexts(const GameTexts& items) {
+    QString whole;
+    for (const QString& item : items) whole += item + QStringLiteral("\r\n");
+    WrittenTexts written;
+    QStringEncoder windows1251(Windows1251);
+    written.bytes = windows1251(whole);
+    if (windows1251.hasError()) {
+        for (int line = 1; line <= ItemCount; ++line) {
+            const QString outside = OutsideWindows1251(items[static_cast<std::size_t>(line - 1)]);
+            if (outside.isEmpty()) continue;
+            const QString place = QString::fromStdString(LinePlace(line));
+            written.why = QStringLiteral("в строке %1 (%2) есть знаки «%3», которых нет в Windows-1251")
+                              .arg(line)
+                              .arg(place, outside);
+            break;
+        }
+    } else {
+        // The game takes a file for UTF-8 when its bytes are valid UTF-8 with a letter of more than
+        // one byte: a few Windows-1251 letters can happen to be that ("Её" is C5 B8).
+        Utf8Scanner scanner;
+        scanner.Feed(written.bytes.constData(), static_cast<std::size_t>(written.bytes.size()));
+        scanner.Finish();
+        if (!(scanner.Valid() && scanner.MultiByte())) return written;
+        written.why = QStringLiteral("в кодировке Windows-1251 игра приняла бы этот файл за UTF-8 и показала бы "
+                                     "другие буквы");
+    }
+    written.utf8 = true;
+    written.bytes = whole.toUtf8();
+    return written;
+}
+
+}  // namespace tarvelin::launcher
