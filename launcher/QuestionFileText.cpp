@@ -79,7 +79,7 @@ QString OutsideWindows1251(const QString& text) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
         QStringEncoder encoder(Windows1251);
-        (void)encoder(character);
+        const QByteArray encoded = encoder(character);  // encodes only when converted
         if (encoder.hasError() && !outside.contains(character)) outside += character;
         i += length - 1;
     }
