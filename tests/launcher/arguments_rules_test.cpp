@@ -20,6 +20,11 @@ TEST(ParseArguments, EveryFormAndWhatIsWrong) {
         {{"--check"}, Mode::Check, "."},
         {{"--check", "/tmp/game"}, Mode::Check, "/tmp/game"},
         {{"/tmp/game", "--check"}, Mode::Check, "/tmp/game"},
+        {{"--edit", "игры/Математика"}, Mode::Edit, "игры/Математика"},
+        {{"игры/Математика", "--edit"}, Mode::Edit, "игры/Математика"},
+        {{"--edit"}, Mode::Wrong, ""},
+        {{"--edit", "a", "b"}, Mode::Wrong, ""},
+        {{"--edit", "--check", "a"}, Mode::Wrong, ""},
         {{"--help"}, Mode::Help, ""},
         {{"-h"}, Mode::Help, ""},
         {{"--version"}, Mode::Version, ""},
@@ -47,7 +52,7 @@ TEST(ParseArguments, EveryFormAndWhatIsWrong) {
 
 TEST(UsageText, NamesEveryFormAndTheScaleVariable) {
     const std::string usage = UsageText();
-    for (const char* part : {"tarvelin-start ПАПКА", "--sample", "--check [ПАПКА]", "--help", "--version", "TARVELIN_SCALE"})
+    for (const char* part : {"tarvelin-start ПАПКА", "--sample", "--check [ПАПКА]", "--edit ПАПКА", "--help", "--version", "TARVELIN_SCALE"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 
