@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include "CraftedFolder.h"
 #include "Dialogs.h"
 #include "FolderCheck.h"
+#include "EditorWindow.h"
 #include "LauncherWindow.h"
 
 namespace tarvelin::launcher {
@@ -192,6 +194,26 @@ TEST_F(LauncherWindowTest, NewGameCopiesTheSampleIntoANewFolderThatPassesAndSele
     EXPECT_TRUE(CheckGameFolder(made).empty());
     EXPECT_EQ(Report(*window), QStringList{QStringLiteral("Игра готова: ошибок и предупреждений нет.")});
     EXPECT_EQ(settings_.value(QStringLiteral("folder")).toString(), made);
+    ASSERT_NE(window->Editor(), nullptr) << "the new game opens in the editor";
+    EXPECT_EQ(window->Editor()->Folder(), made);
+    EXPECT_TRUE(window->Editor()->isVisible());
+}
+
+TEST_F(LauncherWindowTest, EditOpensTheEditorOnTheGameFolderAndWhatItSavesIsCheckedAgain) {
+    CraftedFolder folder;
+    const auto window = Open();
+    window->SelectFolder(folder.Path());
+    Click(*window, "edit");
+    EditorWindow* editor = window->Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->Folder(), window->Folder());
+    auto* title = editor->findChild<QPlainTextEdit*>(QStringLiteral("line7"));
+    title->setPlainText(QStringLiteral("Очень длинное название темы"));
+    EXPECT_TRUE(editor->Save());
+    EXPECT_TRUE(Report(*window).join(u'\n').contains(QStringLiteral("строка 7"))) << "checked again after the save";
+    Click(*window, "edit");
+    EXPECT_EQ(window->Editor(), editor) << "one editor, brought to the front";
 }
 
 TEST_F(LauncherWindowTest, OpenFolderHandsTheFolderToTheFileManager) {
