@@ -21,6 +21,8 @@
 
 #include "Bitmap.h"
 #include "FolderCheck.h"
+#include "PictureCheck.h"
+#include "QuestionCheck.h"
 #include "GameError.h"
 #include "GamePreview.h"
 #include "Guard.h"
@@ -172,11 +174,11 @@ QWidget* EditorWindow::CreateQuestionsPage() {
         bold.setBold(true);
         number->setFont(bold);
         grid->addWidget(number, theme, 0, Qt::AlignTop);
-        TextField* title = make(ItemLine(theme, 0), 1, QStringLiteral("Тема %1").arg(theme));
+        TextField* title = make(TitleLine(theme), 1, QStringLiteral("Тема %1").arg(theme));
         title->setFixedWidth(TitleWidth);
         grid->addWidget(title, theme, 1, Qt::AlignTop);
         for (int level = 1; level <= LevelCount; ++level) {
-            TextField* question = make(ItemLine(theme, level), QuestionLines, QStringLiteral("пусто"), QuestionPixels);
+            TextField* question = make(QuestionLine(theme, level), QuestionLines, QStringLiteral("пусто"), QuestionPixels);
             question->setFixedWidth(QuestionWidth);
             grid->addWidget(question, theme, 1 + level);
         }
@@ -273,7 +275,7 @@ void EditorWindow::Open() {
                                     "вместо букв непонятные знаки. Редактор прочитал его правильно; при сохранении "
                                     "он будет записан заново, прежний останется как %2.")
                          .arg(encoding, BackupName);
-        if (read.lines < ItemCount)
+        if (read.lines < QuestionLineCount)
             notes << QStringLiteral("В файле строк: %1, а игра читает 31. Не было строк %2–31 (%3): эти поля "
                                     "пусты и отмечены. Если строка пропала в середине файла, тексты ниже неё "
                                     "сдвинулись вверх: проверьте темы по порядку.")
@@ -286,7 +288,7 @@ void EditorWindow::Open() {
                                     "тексты ниже него съехали вниз. Лишние строки:\n%2")
                          .arg(BackupName, read.extra.join(u'\n'));
     }
-    for (int line = 1; line <= ItemCount; ++line) {
+    for (int line = 1; line <= QuestionLineCount; ++line) {
         const std::size_t index = static_cast<std::size_t>(line - 1);
         missingLine_[index] = QFileInfo::exists(path) && line > read.lines;
         Field(line).Show(OneLine(read.items[index]), 0);
@@ -320,7 +322,7 @@ void EditorWindow::OpenPictures() {
 
 GameTexts EditorWindow::Texts() const {
     GameTexts texts;
-    for (int line = 1; line <= ItemCount; ++line) texts[static_cast<std::size_t>(line - 1)] = Field(line).Text();
+    for (int line = 1; line <= QuestionLineCount; ++line) texts[static_cast<std::size_t>(line - 1)] = Field(line).Text();
     return texts;
 }
 
@@ -336,20 +338,20 @@ void EditorWindow::FieldEdited(TextField& field, const QString& before, const QS
 void EditorWindow::FieldFocused(TextField& field) {
     if (editing_ != &field) editing_ = nullptr;  // a new run of typing starts
     const int line = field.Line();
-    const int theme = ThemeOfLine(line);
+    const int theme = ItemOfLine(line).theme;
     if (line == PrizeLine) {
         previewCaption_->setText(QStringLiteral("Призовой вопрос на карточке, в настоящую величину:"));
         card_->ShowQuestion(field.Text());
         return;
     }
-    titlePreview_->ShowTitle(Field(ItemLine(theme, 0)).Text());
-    if (IsTitleLine(line)) {
+    titlePreview_->ShowTitle(Field(TitleLine(theme)).Text());
+    if (ItemOfLine(line).part == LineItem::Part::Title) {
         previewCaption_->setText(QStringLiteral("Тема %1 на поле игры, перед кнопками вопросов:").arg(theme));
         return;
     }
     previewCaption_->setText(QStringLiteral("Тема %1 на поле игры; вопрос уровня %2 на карточке, в настоящую величину:")
                                  .arg(theme)
-                                 .arg(line - ItemLine(theme, 0)));
+                                 .arg(line - TitleLine(theme)));
     card_->ShowQuestion(field.Text());
 }
 
@@ -387,7 +389,7 @@ void EditorWindow::MeasureAll() {
     const WrittenTexts written = WriteQuestionTexts(Texts());
     utf8_ = written.utf8;
     utf8Why_ = written.why;
-    for (int line = 1; line <= ItemCount; ++line) Measure(line);
+    for (int line = 1; line <= QuestionLineCount; ++line) Measure(line);
     ShowFindings();
 }
 
@@ -433,7 +435,7 @@ void EditorWindow::ShowFindings() {
         item->setData(Qt::UserRole, 0);
         item->setData(Qt::UserRole + 1, -1);
     }
-    for (int line = 1; line <= ItemCount; ++line)
+    for (int line = 1; line <= QuestionLineCount; ++line)
         for (const Finding& finding : lineFindings_[static_cast<std::size_t>(line - 1)])
             add(QString::fromStdString(FormatFinding(finding)), SeverityOf(finding.kind), line, -1);
     for (std::size_t slot = 0; slot < pictureFindings_.size(); ++slot)
@@ -450,7 +452,7 @@ void EditorWindow::ShowFindings() {
 void EditorWindow::FindingClicked(QListWidgetItem* item) {
     const int line = item->data(Qt::UserRole).toInt();
     const int slot = item->data(Qt::UserRole + 1).toInt();
-    if (line >= 1 && line <= ItemCount) {
+    if (line >= 1 && line <= QuestionLineCount) {
         tabs_->setCurrentIndex(0);
         Field(line).setFocus();
     } else if (slot >= 0) {

@@ -88,9 +88,9 @@ private:
     TextField* editing_ = nullptr;
     bool utf8_ = false;    // the file will be written in UTF-8
     QString utf8Why_;
-    std::array<TextField*, ItemCount> fields_{};
-    std::array<std::vector<Finding>, ItemCount> lineFindings_;
-    std::array<bool, ItemCount> missingLine_{};
+    std::array<TextField*, QuestionLineCount> fields_{};
+    std::array<std::vector<Finding>, QuestionLineCount> lineFindings_;
+    std::array<bool, QuestionLineCount> missingLine_{};
 
     std::array<PictureRow*, 8> pictureRows_{};
     std::array<PictureVersion, 8> pictures_;

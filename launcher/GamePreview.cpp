@@ -7,7 +7,7 @@
 #include "ImageButton.h"
 #include "Label.h"
 #include "MainLayout.h"
-#include "QuestionBank.h"
+#include "QuestionLines.h"
 #include "QuestionGlyphs.h"
 #include "QuestionLayout.h"
 #include "RoundRectShape.h"

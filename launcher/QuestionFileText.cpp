@@ -64,11 +64,11 @@ ReadTexts ReadQuestionTexts(const QByteArray& bytes) {
         }
     }
     read.lines = static_cast<int>(lines.size());
-    for (int i = 0; i < ItemCount && i < lines.size(); ++i) read.items[static_cast<std::size_t>(i)] = lines[i];
-    int lastFilled = ItemCount;
-    for (int i = ItemCount; i < lines.size(); ++i)
+    for (int i = 0; i < QuestionLineCount && i < lines.size(); ++i) read.items[static_cast<std::size_t>(i)] = lines[i];
+    int lastFilled = QuestionLineCount;
+    for (int i = QuestionLineCount; i < lines.size(); ++i)
         if (!IsBlank(lines[i])) lastFilled = i + 1;
-    for (int i = ItemCount; i < lastFilled; ++i)
+    for (int i = QuestionLineCount; i < lastFilled; ++i)
         read.extra << QStringLiteral("строка %1: %2").arg(i + 1).arg(lines[i]);
     return read;
 }
@@ -93,7 +93,7 @@ WrittenTexts WriteQuestionTexts(const GameTexts& items) {
     QStringEncoder windows1251(Windows1251);
     written.bytes = windows1251(whole);
     if (windows1251.hasError()) {
-        for (int line = 1; line <= ItemCount; ++line) {
+        for (int line = 1; line <= QuestionLineCount; ++line) {
             const QString outside = OutsideWindows1251(items[static_cast<std::size_t>(line - 1)]);
             if (outside.isEmpty()) continue;
             const QString place = QString::fromStdString(LinePlace(line));

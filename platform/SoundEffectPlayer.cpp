@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module: plays the beep through Qt Multimedia. Built on its own and loaded by the
 // beeper at the first beep; see SoundModule.h.
 #include <QAudioDevice>

@@ -15,7 +15,7 @@
 #include "CraftedFolder.h"
 #include "Dialogs.h"
 #include "EditorDriver.h"
-#include "FolderCheck.h"
+#include "PictureCheck.h"
 #include "ImageButton.h"
 
 namespace tarvelin::launcher {

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+#include <vector>
+
+#include "Finding.h"
+#include "QuestionBank.h"
+
+namespace tarvelin::launcher {
+
+// The question file's part of the folder check: reads que/vopros.txt as the game does and tells what
+// will break or show wrong, line by line.
+// Runs with the game folder as the working directory.
+void CheckQuestionFile(std::vector<Finding>& findings);
+
+// What the check finds in one of the 31 lines of the question file: `bytes` as they stand in the
+// file, `text` as the game shows them, `encoding` what the whole file says of its encoding.
+void CheckQuestionLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
+                       const EncodingEvidence& encoding);
+
+}  // namespace tarvelin::launcher
