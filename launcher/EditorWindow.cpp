@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "Bitmap.h"
+#include "Controls.h"
 #include "FolderCheck.h"
 #include "PictureCheck.h"
 #include "QuestionCheck.h"
@@ -49,12 +50,6 @@ constexpr int TitleWidth = 116, QuestionWidth = 82, QuestionLines = 5, QuestionP
 const QColor ErrorBackground(0xFF, 0xE0, 0xE0), WarningBackground(0xFF, 0xF0, 0xC8), EmptyBackground(0xEC, 0xEC, 0xEC);
 
 QString Place(int line) { return QString::fromStdString(LinePlace(line)); }
-
-QPushButton* Button(QWidget* parent, const QString& objectName, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(objectName);
-    return button;
-}
 
 QString ImagePath(const QString& folder, Image image) {
     return QDir(folder).filePath(QString::fromStdString(ImageFile(image)));
@@ -99,10 +94,7 @@ EditorWindow::EditorWindow(const QString& folder, const QString& sampleFolder)
 void EditorWindow::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    notes_ = new QLabel(this);
-    notes_->setObjectName(QStringLiteral("openingNotes"));
-    notes_->setTextFormat(Qt::PlainText);
-    notes_->setWordWrap(true);
+    notes_ = MessageLabel(this, QStringLiteral("openingNotes"));
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     notes_->setStyleSheet(QStringLiteral("background: #FFF6D5; border: 1px solid #D8B84A; padding: 4px;"));
     notes_->hide();
@@ -115,11 +107,11 @@ void EditorWindow::CreateControls() {
     layout->addWidget(tabs_, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* save = Button(this, QStringLiteral("save"), QStringLiteral("Сохранить"));
-    auto* undo = Button(this, QStringLiteral("undo"), QStringLiteral("Отменить"));
-    auto* redo = Button(this, QStringLiteral("redo"), QStringLiteral("Повторить"));
-    auto* play = Button(this, QStringLiteral("play"), QStringLiteral("Играть"));
-    auto* close = Button(this, QStringLiteral("close"), QStringLiteral("Закрыть"));
+    auto* save = NamedButton(this, QStringLiteral("save"), QStringLiteral("Сохранить"));
+    auto* undo = NamedButton(this, QStringLiteral("undo"), QStringLiteral("Отменить"));
+    auto* redo = NamedButton(this, QStringLiteral("redo"), QStringLiteral("Повторить"));
+    auto* play = NamedButton(this, QStringLiteral("play"), QStringLiteral("Играть"));
+    auto* close = NamedButton(this, QStringLiteral("close"), QStringLiteral("Закрыть"));
     save->setToolTip(QStringLiteral("Ctrl+S"));
     undo->setToolTip(QStringLiteral("Ctrl+Z"));
     redo->setToolTip(QStringLiteral("Ctrl+Shift+Z"));
@@ -130,10 +122,7 @@ void EditorWindow::CreateControls() {
     buttons->addStretch(1);
     buttons->addWidget(close);
     layout->addLayout(buttons);
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("status"));
-    status_->setTextFormat(Qt::PlainText);
-    status_->setWordWrap(true);
+    status_ = MessageLabel(this, QStringLiteral("status"));
     layout->addWidget(status_);
 
     connect(save, &QPushButton::clicked, this, [this] { Guarded([this] { SaveClick(); }); });
@@ -201,10 +190,7 @@ QWidget* EditorWindow::CreateQuestionsPage() {
     columns->addLayout(left, 1);
 
     auto* right = new QVBoxLayout;
-    previewCaption_ = new QLabel(page);
-    previewCaption_->setObjectName(QStringLiteral("previewCaption"));
-    previewCaption_->setTextFormat(Qt::PlainText);
-    previewCaption_->setWordWrap(true);
+    previewCaption_ = MessageLabel(page, QStringLiteral("previewCaption"));
     right->addWidget(previewCaption_);
     titlePreview_ = new TitlePreview(page);
     right->addWidget(titlePreview_);
@@ -468,12 +454,9 @@ void EditorWindow::ReplacePicture(int slot) {
     reader.setAutoTransform(true);
     const QImage source = reader.read();
     if (source.isNull()) {
-        QMessageBox box(QMessageBox::Warning, Caption,
-                        QStringLiteral("Картинку «%1» прочитать не удалось: %2.")
-                            .arg(QDir::toNativeSeparators(file), reader.errorString()),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("PictureUnreadable"));
-        box.exec();
+        Tell(this, QMessageBox::Warning, QStringLiteral("PictureUnreadable"), Caption,
+             QStringLiteral("Картинку «%1» прочитать не удалось: %2.")
+                 .arg(QDir::toNativeSeparators(file), reader.errorString()));
         return;
     }
     const QSize room = PictureRoom(image);
@@ -481,25 +464,19 @@ void EditorWindow::ReplacePicture(int slot) {
     const int share = TransparentShare(fitted);
     if (share > MostlyTransparent) {
         const QColor key = fitted.pixelColor(0, fitted.height() - 1);
-        QMessageBox box(QMessageBox::Question, Caption,
-                        QStringLiteral("Левый нижний пиксель этой картинки — цвет %1, и этим цветом занято %2% "
-                                       "картинки. Игра делает цвет левого нижнего пикселя прозрачным, так что на "
-                                       "кнопке почти ничего не останется.\n\nДобавить вокруг картинки рамку в один "
-                                       "пиксель цвета, которого в ней нет? Тогда прозрачной станет только рамка.")
-                            .arg(key.name().toUpper())
-                            .arg(share),
-                        QMessageBox::NoButton, this);
-        box.setObjectName(QStringLiteral("MostlyTransparent"));
-        QPushButton* frame = box.addButton(QStringLiteral("Добавить рамку"), QMessageBox::AcceptRole);
-        frame->setObjectName(QStringLiteral("frame"));
-        QPushButton* keep = box.addButton(QStringLiteral("Оставить как есть"), QMessageBox::DestructiveRole);
-        keep->setObjectName(QStringLiteral("keep"));
-        QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-        cancel->setObjectName(QStringLiteral("cancel"));
-        box.setDefaultButton(frame);
-        box.exec();
-        if (box.clickedButton() == frame) fitted = FitPictureFramed(source, room);
-        else if (box.clickedButton() != keep) return;
+        const QString answer = Ask(
+            this, QMessageBox::Question, QStringLiteral("MostlyTransparent"), Caption,
+            QStringLiteral("Левый нижний пиксель этой картинки — цвет %1, и этим цветом занято %2% картинки. Игра "
+                           "делает цвет левого нижнего пикселя прозрачным, так что на кнопке почти ничего не "
+                           "останется.\n\nДобавить вокруг картинки рамку в один пиксель цвета, которого в ней нет? "
+                           "Тогда прозрачной станет только рамка.")
+                .arg(key.name().toUpper())
+                .arg(share),
+            {{"frame", QStringLiteral("Добавить рамку"), QMessageBox::AcceptRole},
+             {"keep", QStringLiteral("Оставить как есть"), QMessageBox::DestructiveRole},
+             {"cancel", QStringLiteral("Отмена"), QMessageBox::RejectRole}});
+        if (answer == QStringLiteral("frame")) fitted = FitPictureFramed(source, room);
+        else if (answer != QStringLiteral("keep")) return;
     }
     SwapPicture(slot, {fitted, QString(), ++serial_},
                 QStringLiteral("%1 из %2").arg(QString::fromStdString(ImageFile(image)), QFileInfo(file).fileName()));
@@ -511,11 +488,8 @@ void EditorWindow::RestorePicture(int slot) {
     try {
         sample.picture = LoadBitmapFile(ImagePath(sample_, image));
     } catch (const GameError& error) {
-        QMessageBox box(QMessageBox::Warning, Caption,
-                        QStringLiteral("Картинку примера прочитать не удалось: %1").arg(QString::fromUtf8(error.what())),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("SampleUnreadable"));
-        box.exec();
+        Tell(this, QMessageBox::Warning, QStringLiteral("SampleUnreadable"), Caption,
+             QStringLiteral("Картинку примера прочитать не удалось: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     sample.serial = ++serial_;
@@ -580,13 +554,10 @@ bool EditorWindow::Save() {
     ShowFindings();
     if (!problem.isEmpty()) {
         status_->setText(QStringLiteral("Не сохранено: %1").arg(problem));
-        QMessageBox box(QMessageBox::Critical, Caption,
-                        QStringLiteral("Не сохранено: %1\n\nВсё, что вы набрали, осталось в редакторе. Освободите "
-                                       "место на диске или сохраните игру в другую папку, скопировав её.")
-                            .arg(problem),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("SaveFailed"));
-        box.exec();
+        Tell(this, QMessageBox::Critical, QStringLiteral("SaveFailed"), Caption,
+             QStringLiteral("Не сохранено: %1\n\nВсё, что вы набрали, осталось в редакторе. Освободите место на "
+                            "диске или сохраните игру в другую папку, скопировав её.")
+                 .arg(problem));
         return false;
     }
     undo_.setClean();
@@ -600,19 +571,12 @@ bool EditorWindow::Save() {
 void EditorWindow::SaveClick() { Save(); }
 
 EditorWindow::Answer EditorWindow::AskToSave(const QString& objectName, const QString& question) {
-    QMessageBox box(QMessageBox::Question, Caption, question, QMessageBox::NoButton, this);
-    box.setObjectName(objectName);
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
-    save->setObjectName(QStringLiteral("save"));
-    QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    discard->setObjectName(QStringLiteral("discard"));
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save) return Answer::Save;
-    if (box.clickedButton() == discard) return Answer::Discard;
+    const QString answer = Ask(this, QMessageBox::Question, objectName, Caption, question,
+                               {{"save", QStringLiteral("Сохранить"), QMessageBox::AcceptRole},
+                                {"discard", QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole},
+                                {"cancel", QStringLiteral("Отмена"), QMessageBox::RejectRole}});
+    if (answer == QStringLiteral("save")) return Answer::Save;
+    if (answer == QStringLiteral("discard")) return Answer::Discard;
     return Answer::Cancel;
 }
 

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "Controls.h"
 #include "EditorWindow.h"
 #include "ErrorReport.h"
 #include "FolderCheck.h"
@@ -56,12 +57,6 @@ QString AskFolder(QWidget* parent, const QString& objectName, const QString& tit
     return dialog.selectedFiles().front();
 }
 
-QPushButton* Button(QWidget* parent, const QString& objectName, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(objectName);
-    return button;
-}
-
 }  // namespace
 
 LauncherWindow::LauncherWindow(QSettings& settings, const QString& sampleFolder, const QString& gameProgram)
@@ -90,7 +85,7 @@ void LauncherWindow::CreateControls() {
     folderLine_->setObjectName(QStringLiteral("folder"));
     folderLine_->setReadOnly(true);
     folderRow->addWidget(folderLine_, 1);
-    auto* choose = Button(this, QStringLiteral("chooseFolder"), QStringLiteral("Выбрать папку…"));
+    auto* choose = NamedButton(this, QStringLiteral("chooseFolder"), QStringLiteral("Выбрать папку…"));
     folderRow->addWidget(choose);
     layout->addLayout(folderRow);
 
@@ -115,20 +110,17 @@ void LauncherWindow::CreateControls() {
     layout->addLayout(scaleRow);
 
     auto* buttons = new QHBoxLayout;
-    auto* play = Button(this, QStringLiteral("play"), QStringLiteral("Играть"));
+    auto* play = NamedButton(this, QStringLiteral("play"), QStringLiteral("Играть"));
     play->setDefault(true);
-    auto* edit = Button(this, QStringLiteral("edit"), QStringLiteral("Редактировать…"));
-    auto* recheck = Button(this, QStringLiteral("recheck"), QStringLiteral("Проверить снова"));
-    auto* open = Button(this, QStringLiteral("openFolder"), QStringLiteral("Открыть папку"));
-    auto* fresh = Button(this, QStringLiteral("newGame"), QStringLiteral("Новая игра…"));
+    auto* edit = NamedButton(this, QStringLiteral("edit"), QStringLiteral("Редактировать…"));
+    auto* recheck = NamedButton(this, QStringLiteral("recheck"), QStringLiteral("Проверить снова"));
+    auto* open = NamedButton(this, QStringLiteral("openFolder"), QStringLiteral("Открыть папку"));
+    auto* fresh = NamedButton(this, QStringLiteral("newGame"), QStringLiteral("Новая игра…"));
     for (QPushButton* button : {play, edit, recheck, open, fresh}) buttons->addWidget(button);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("status"));
-    status_->setTextFormat(Qt::PlainText);
-    status_->setWordWrap(true);
+    status_ = MessageLabel(this, QStringLiteral("status"));
     layout->addWidget(status_);
 
     connect(choose, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseFolderClick(); }); });

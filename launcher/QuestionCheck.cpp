@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 
+#include "ByteSource.h"
 #include "FileSniff.h"
 #include "GameError.h"
 #include "GameMeasures.h"
@@ -56,13 +57,7 @@ struct LineCount {
 };
 
 LineCount CountLines(const QByteArray& bytes) {
-    qsizetype at = 0;
-    LineReader reader([&](char* buffer, std::size_t size) {
-        const auto n = std::min<qsizetype>(static_cast<qsizetype>(size), bytes.size() - at);
-        std::memcpy(buffer, bytes.constData() + at, static_cast<std::size_t>(n));
-        at += n;
-        return static_cast<std::size_t>(n);
-    });
+    LineReader reader(ByteSource(bytes));
     LineCount count;
     while (!reader.AtEnd()) {
         const Text line = reader.ReadLine();

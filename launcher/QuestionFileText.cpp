@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 #include <cstring>
 
+#include "ByteSource.h"
 #include "Finding.h"
 #include "LineReader.h"
 #include "TextEncodingGuess.h"
@@ -20,13 +21,7 @@ bool IsBlank(const QString& line) { return line.trimmed().isEmpty(); }
 
 // The lines of a file of one byte a character (or UTF-8), cut as the game cuts them.
 QList<QByteArray> GameLines(const QByteArray& bytes) {
-    qsizetype at = 0;
-    LineReader reader([&](char* buffer, std::size_t size) {
-        const auto n = std::min<qsizetype>(static_cast<qsizetype>(size), bytes.size() - at);
-        std::memcpy(buffer, bytes.constData() + at, static_cast<std::size_t>(n));
-        at += n;
-        return static_cast<std::size_t>(n);
-    });
+    LineReader reader(ByteSource(bytes));
     QList<QByteArray> lines;
     while (!reader.AtEnd()) {
         const Text line = reader.ReadLine();
