@@ -25,7 +25,9 @@ done
 sleep 1  # the window manager maps and activates it
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 30 "Растения"
+# Slowly: for a letter that is not on the keyboard map xdotool maps a spare key for the moment,
+# and a slow program (under the sanitizers) would read the key after it has been mapped anew.
+xdotool type --delay 250 "Растения"
 xdotool key --clearmodifiers ctrl+s
 
 expected=$(printf 'Растения\r\n' | iconv -f UTF-8 -t WINDOWS-1251 | od -An -tx1 | tr -d ' \n')
