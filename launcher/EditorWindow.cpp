@@ -32,6 +32,7 @@
 #include "PictureRow.h"
 #include "QuestionFile.h"
 #include "QuestionFileText.h"
+#include "RegularFile.h"
 #include "SafeSave.h"
 #include "TextEncodingGuess.h"
 #include "TextField.h"
@@ -531,8 +532,7 @@ QString EditorWindow::SavePictures() {
         const PictureVersion& version = pictures_[slot];
         if (version.serial == savedPicture_[slot] || version.picture.isNull()) continue;
         const QString path = ImagePath(folder_, AllImages[slot]);
-        QDir().mkpath(QFileInfo(path).path());
-        const QString problem = ReplaceFile(path, BmpBytes(version.picture));
+        const QString problem = ReplaceRegularFile(path, BmpBytes(version.picture));
         if (!problem.isEmpty()) return problem;
         savedPicture_[slot] = version.serial;
         // The folder now holds this picture: what the check said of the old one no longer holds.
@@ -548,7 +548,6 @@ bool EditorWindow::Save() {
     if (problem.isEmpty()) {
         written = WriteQuestionTexts(Texts());
         const QDir folder(folder_);
-        folder.mkpath(QStringLiteral("que"));
         problem = ReplaceFile(folder.filePath(QuestionFileName), written.bytes, folder.filePath(BackupName));
     }
     ShowFindings();

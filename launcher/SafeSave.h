@@ -5,12 +5,10 @@
 
 namespace tarvelin::launcher {
 
-// Puts `bytes` in place of the file at `path` so that the file is at every moment either the old
-// one or the whole new one: the bytes go into a temporary file in the same folder, which is
-// flushed to the disk and then renamed over the old name. A link at `path` is replaced, never
-// followed out of the folder. With a `backup` name, the old file's bytes are first kept there
-// (also through a temporary file). Returns "" when done; otherwise what failed, in Russian, and
-// the old file is exactly as it was.
-QString ReplaceFile(const QString& path, const QByteArray& bytes, const QString& backup = QString());
+// Puts `bytes` in place of the game's file at `path` as ReplaceRegularFile does (the name holds the
+// old file or the whole new one, never half of it, and never a write through a link), keeping the
+// old file's bytes under `backup` first, the same way. "" when done; otherwise what failed, in
+// Russian, and the file at `path` is exactly as it was.
+QString ReplaceFile(const QString& path, const QByteArray& bytes, const QString& backup);
 
 }  // namespace tarvelin::launcher

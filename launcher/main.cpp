@@ -5,7 +5,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QSettings>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -18,6 +17,7 @@
 #include "EditorWindow.h"
 #include "GameStart.h"
 #include "LauncherWindow.h"
+#include "Settings.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int Check(const QString& folder) {
     return HasErrors(findings) ? 1 : 0;
 }
 
-int Window(QApplication& app, QSettings& settings, const QString& folder) {
+int Window(QApplication& app, Settings& settings, const QString& folder) {
     LauncherWindow window(settings, SampleFolder(), GameProgram());
     if (!folder.isEmpty()) window.SelectFolder(folder);
     window.show();
@@ -41,7 +41,7 @@ int Window(QApplication& app, QSettings& settings, const QString& folder) {
 
 // The editor on the folder, on behalf of a launcher window that stays hidden: «Играть» in the
 // editor goes the launcher's way. The program ends when the editor is closed.
-int Edit(QApplication& app, QSettings& settings, const QString& folder) {
+int Edit(QApplication& app, Settings& settings, const QString& folder) {
     if (!QFileInfo(folder).isDir()) {
         Print(stderr, "tarvelin-start: папки «" + folder.toStdString() + "» нет\n");
         return 1;
@@ -54,7 +54,7 @@ int Edit(QApplication& app, QSettings& settings, const QString& folder) {
 
 // Starts the game in the folder when its check finds no error and waits for it; with an error,
 // opens the window on the folder's report instead.
-int Start(QApplication& app, QSettings& settings, const QString& folder) {
+int Start(QApplication& app, Settings& settings, const QString& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     if (HasErrors(findings)) {
         // Said where the command was typed as well, in case no one looks at the screen.
@@ -95,8 +95,8 @@ int Run(int argc, char** argv) {
     if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarvelin"),
-                       QStringLiteral("tarvelin-start"));
+    Settings settings(Settings::UserFile());
+    if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
     switch (call.mode) {
     case Invocation::Mode::Start: return Start(app, settings, folder);
     case Invocation::Mode::Sample: return Start(app, settings, SampleFolder());

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, FailedSaveTest, testing::Values(Obstacle::Re
                              return info.param == Obstacle::ReadOnly ? "ReadOnlyFolder" : "FullDisk";
                          });
 
-TEST(SafeSaveTest, ALinkInPlaceOfTheFileIsReplacedNotFollowed) {
+TEST(SafeSaveTest, ALinkInPlaceOfTheFileIsNeitherFollowedNorReplaced) {
     QTemporaryDir dir;
     const QString outside = dir.filePath(QStringLiteral("outside.txt"));
     QFile out(outside);
@@ -127,11 +127,11 @@ TEST(SafeSaveTest, ALinkInPlaceOfTheFileIsReplacedNotFollowed) {
     const QString file = dir.filePath(QStringLiteral("game/vopros.txt"));
     QDir().mkpath(dir.filePath(QStringLiteral("game")));
     ASSERT_TRUE(QFile::link(outside, file));
-    EXPECT_EQ(ReplaceFile(file, "new", file + QStringLiteral(".bak")), QString());
+    const QString problem = ReplaceFile(file, "new", file + QStringLiteral(".bak"));
+    EXPECT_TRUE(problem.contains(QStringLiteral("не обычный файл"))) << problem.toStdString();
     EXPECT_EQ(FileBytes(outside), QByteArray("outside"));
-    EXPECT_FALSE(QFileInfo(file).isSymLink());
-    EXPECT_EQ(FileBytes(file), QByteArray("new"));
-    EXPECT_EQ(FileBytes(file + QStringLiteral(".bak")), QByteArray("outside"));
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".bak")));
 }
 
 TEST(SafeSaveTest, TheNewFileKeepsTheOldOnesPermissions) {
@@ -141,7 +141,7 @@ TEST(SafeSaveTest, TheNewFileKeepsTheOldOnesPermissions) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.close();
     ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-    EXPECT_EQ(ReplaceFile(file, "new"), QString());
+    EXPECT_EQ(ReplaceFile(file, "new", file + QStringLiteral(".bak")), QString());
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
