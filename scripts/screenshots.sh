@@ -131,25 +131,26 @@ done
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # The launcher, started on the folder with mistakes, opens its window on the report.
+# The first visible window whose title holds $1, waiting up to ten seconds; "" when none came.
+titled() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [[ -n $id ]] && break
+    sleep 0.1
+  done
+  sleep 1
+  echo "$id"
+}
 "$LAUNCHER" "$WORK/моя-игра" >/dev/null 2>&1 & pid=$!
-for _ in $(seq 100); do
-  id=$(xdotool search --onlyvisible --name "подготовка" 2>/dev/null | head -n 1 || true)
-  [[ -n $id ]] && break
-  sleep 0.1
-done
-sleep 1
+id=$(titled "подготовка")
 [[ -n $id ]] && shot "$id" launcher
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # The editor on the same folder: the focus in the first question, so that the card shows it; then
 # the pictures.
 "$LAUNCHER" --edit "$WORK/моя-игра" >/dev/null 2>&1 & pid=$!
-for _ in $(seq 100); do
-  id=$(xdotool search --onlyvisible --name "редактор игры" 2>/dev/null | head -n 1 || true)
-  [[ -n $id ]] && break
-  sleep 0.1
-done
-sleep 1
+id=$(titled "редактор игры")
 if [[ -n $id ]]; then
   xdotool windowactivate --sync "$id" key Tab; sleep 0.5
   shot "$id" editor
