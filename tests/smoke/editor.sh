@@ -25,9 +25,11 @@ done
 sleep 1  # the window manager maps and activates it
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers ctrl+a
-# Slowly: for a letter that is not on the keyboard map xdotool maps a spare key for the moment,
-# and a slow program (under the sanitizers) would read the key after it has been mapped anew.
-xdotool type --delay 250 "Растения"
+# A Russian keyboard, as the teacher's: xdotool then finds every letter on a key. (A letter not on
+# the keyboard map it maps to a spare key for the moment, and a slow program, under the sanitizers,
+# reads the key after it has been mapped anew for the next letter.)
+setxkbmap -layout ru
+xdotool type --delay 50 "Растения"
 xdotool key --clearmodifiers ctrl+s
 
 expected=$(printf 'Растения\r\n' | iconv -f UTF-8 -t WINDOWS-1251 | od -An -tx1 | tr -d ' \n')
