@@ -63,6 +63,7 @@ private:
     void EditClick();
     void OpenFolderClick();
     void NewGameClick();
+    void AboutClick();
     void ScaleChanged();
 
     Settings& settings_;
