@@ -56,6 +56,9 @@ QString ImagePath(const QString& folder, Image image) {
     return QDir(folder).filePath(QString::fromStdString(ImageFile(image)));
 }
 
+// The picture as the game's button loads it, from the file system's bytes of its name.
+QImage LoadPicture(const QString& path) { return LoadBitmapFile(QFile::encodeName(path).toStdString()); }
+
 // Every picture format this Qt can read, for the file dialog.
 QString PictureFilter() {
     QStringList patterns;
@@ -295,7 +298,7 @@ void EditorWindow::OpenPictures() {
         PictureVersion version;
         version.serial = ++serial_;
         try {
-            version.picture = LoadBitmapFile(ImagePath(folder_, image));
+            version.picture = LoadPicture(ImagePath(folder_, image));
         } catch (const GameError& error) {
             version.problem = QString::fromUtf8(error.what());
         }
@@ -487,7 +490,7 @@ void EditorWindow::RestorePicture(int slot) {
     const Image image = AllImages[static_cast<std::size_t>(slot)];
     PictureVersion sample;
     try {
-        sample.picture = LoadBitmapFile(ImagePath(sample_, image));
+        sample.picture = LoadPicture(ImagePath(sample_, image));
     } catch (const GameError& error) {
         Tell(this, QMessageBox::Warning, QStringLiteral("SampleUnreadable"), Caption,
              QStringLiteral("Картинку примера прочитать не удалось: %1").arg(QString::fromUtf8(error.what())));

@@ -51,7 +51,9 @@ protected:
         return path;
     }
     // What the game's button loads from the folder's picture.
-    QImage Loaded(const char* name) const { return LoadBitmapFile(folder_.Path(QStringLiteral("im/")) + QString::fromLatin1(name)); }
+    QImage Loaded(const char* name) const {
+        return LoadBitmapFile(QFile::encodeName(folder_.Path(QStringLiteral("im/")) + QString::fromLatin1(name)).toStdString());
+    }
 
     CraftedFolder folder_;
     QTemporaryDir sources_;
@@ -134,7 +136,7 @@ TEST_F(EditorPicturesTest, APictureMostlyInItsCornerColourIsFramedWhenTheTeacher
 
 TEST_F(EditorPicturesTest, UndoTakesAReplacementBackAndAsWasBringsTheSamplesPicture) {
     const QByteArray original = FileBytes(folder_.Path(QStringLiteral("im/priz.bmp")));
-    const QImage sample = LoadBitmapFile(QStringLiteral(TARVELIN_SAMPLE_DIR "/im/priz.bmp"));
+    const QImage sample = LoadBitmapFile(TARVELIN_SAMPLE_DIR "/im/priz.bmp");
     EditorDriver editor(folder_.Path());
     const QString source = Source(Drawing(), "PNG");
     editor.Window().AskPicture = [source] { return source; };
