@@ -292,7 +292,7 @@ void EditorWindow::Open() {
 
 void EditorWindow::OpenPictures() {
     // The folder check's own findings on the pictures, with their reasons.
-    const std::vector<Finding> check = CheckGameFolder(folder_);
+    const std::vector<Finding> check = CheckGameFolder(QFile::encodeName(folder_));
     for (std::size_t slot = 0; slot < AllImages.size(); ++slot) {
         const Image image = AllImages[slot];
         PictureVersion version;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarvelin-start: checks a game folder and starts the game in it.
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -13,7 +13,9 @@
 #include "Arguments.h"
 #include "DisplayRequired.h"
 #include "Fonts.h"
+#include "FileName.h"
 #include "FolderCheck.h"
+#include "FolderSetting.h"
 #include "GameLocation.h"
 #include "EditorWindow.h"
 #include "GameStart.h"
@@ -27,13 +29,13 @@ using namespace tarvelin::launcher;
 void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
 
 // Prints the report of the folder; 1 when it found an error.
-int Check(const QString& folder) {
+int Check(const QByteArray& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     for (const QString& line : ReportLines(findings)) Print(stdout, line.toStdString() + "\n");
     return HasErrors(findings) ? 1 : 0;
 }
 
-int Window(QApplication& app, Settings& settings, const QString& folder) {
+int Window(QApplication& app, Settings& settings, const QByteArray& folder) {
     LauncherWindow window(settings, SampleFolder(), GameProgram());
     if (!folder.isEmpty()) window.SelectFolder(folder);
     window.show();
@@ -42,9 +44,9 @@ int Window(QApplication& app, Settings& settings, const QString& folder) {
 
 // The editor on the folder, on behalf of a launcher window that stays hidden: «Играть» in the
 // editor goes the launcher's way. The program ends when the editor is closed.
-int Edit(QApplication& app, Settings& settings, const QString& folder) {
-    if (!QFileInfo(folder).isDir()) {
-        Print(stderr, "tarvelin-start: папки «" + folder.toStdString() + "» нет\n");
+int Edit(QApplication& app, Settings& settings, const QByteArray& folder) {
+    if (!tarvelin::IsFolder(folder)) {
+        Print(stderr, "tarvelin-start: папки «" + tarvelin::ReadableFileName(folder).toStdString() + "» нет\n");
         return 1;
     }
     LauncherWindow launcher(settings, SampleFolder(), GameProgram());
@@ -55,7 +57,7 @@ int Edit(QApplication& app, Settings& settings, const QString& folder) {
 
 // Starts the game in the folder when its check finds no error and waits for it; with an error,
 // opens the window on the folder's report instead.
-int Start(QApplication& app, Settings& settings, const QString& folder) {
+int Start(QApplication& app, Settings& settings, const QByteArray& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     if (HasErrors(findings)) {
         // Said where the command was typed as well, in case no one looks at the screen.
@@ -67,7 +69,7 @@ int Start(QApplication& app, Settings& settings, const QString& folder) {
         Print(stderr, "tarvelin-start: не найдена программа игры tarvelin\n");
         return 1;
     }
-    settings.setValue(QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath());
+    settings.setValue(QStringLiteral("folder"), FolderSettingValue(tarvelin::AbsoluteFileName(folder)));
     const int code = RunGame(game, folder, GameScale(settings.value(QStringLiteral("scale")).toString()));
     if (code < 0) Print(stderr, "tarvelin-start: игра не запустилась или завершилась аварийно\n");
     return code < 0 ? 1 : code;
@@ -88,7 +90,8 @@ int Run(int argc, char** argv) {
     const std::unique_ptr<QApplication> started = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
     QApplication& app = *started;
     tarvelin::Fonts::Install();
-    const QString folder = QString::fromLocal8Bit(call.folder.c_str());
+    // As the file system has it, byte for byte: the name need not be UTF-8.
+    const QByteArray folder = QByteArray::fromStdString(call.folder);
     if (call.mode == Invocation::Mode::Check) return Check(folder);
 
     // Everything else the teacher reads is Russian: Qt's own dialogs too, where Qt's translations
@@ -101,7 +104,7 @@ int Run(int argc, char** argv) {
     if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
     switch (call.mode) {
     case Invocation::Mode::Start: return Start(app, settings, folder);
-    case Invocation::Mode::Sample: return Start(app, settings, SampleFolder());
+    case Invocation::Mode::Sample: return Start(app, settings, QFile::encodeName(SampleFolder()));
     case Invocation::Mode::Edit: return Edit(app, settings, folder);
     default: return Window(app, settings, {});
     }
