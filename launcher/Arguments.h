@@ -13,6 +13,7 @@ struct Invocation {
         Sample,   // --sample: start the sample game
         Check,    // --check [FOLDER]: print the report of FOLDER (default: the current folder)
         Edit,     // --edit FOLDER: open the game editor on FOLDER
+        Convert,  // --convert FOLDER: rewrite FOLDER's question file in an encoding the game reads
         Help,
         Version,
         Wrong,    // anything else: the usage goes to stderr

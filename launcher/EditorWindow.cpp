@@ -34,7 +34,6 @@
 #include "QuestionFileText.h"
 #include "RegularFile.h"
 #include "SafeSave.h"
-#include "TextEncodingGuess.h"
 #include "TextField.h"
 
 namespace tarvelin::launcher {
@@ -70,7 +69,9 @@ QString PictureFilter() {
 }  // namespace
 
 EditorWindow::EditorWindow(const QString& folder, const QString& sampleFolder)
-    : folder_(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())), sample_(sampleFolder) {
+    : folder_(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())),
+      sample_(sampleFolder),
+      faces_(std::make_unique<LineFaces>()) {
     setObjectName(QStringLiteral("Editor"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("%1: %2[*]").arg(Caption, QDir::toNativeSeparators(folder_)));
@@ -94,6 +95,8 @@ EditorWindow::EditorWindow(const QString& folder, const QString& sampleFolder)
     resize(1010, 730);
     Field(1).setFocus();
 }
+
+EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::CreateControls() {
     auto* layout = new QVBoxLayout(this);
@@ -259,12 +262,17 @@ void EditorWindow::Open() {
                      .arg(QuestionFileName, file.errorString(), BackupName);
     } else {
         read = ReadQuestionTexts(file.readAll());
-        const QString encoding = EncodingDisplayName(read.encoding);
-        if (read.encoding != "windows-1251" && read.encoding != "UTF-8")
+        if (read.encoding.WrongAsAWhole())
             notes << QStringLiteral("Файл вопросов записан в кодировке %1, которую игра не читает: она показала бы "
                                     "вместо букв непонятные знаки. Редактор прочитал его правильно; при сохранении "
                                     "он будет записан заново, прежний останется как %2.")
-                         .arg(encoding, BackupName);
+                         .arg(QString::fromStdString(CharsetName(read.encoding.file)), BackupName);
+        for (const StrayLine& stray : read.encoding.strays)
+            notes << QStringLiteral("Строка %1 записана в кодировке %2, не как остальной файл: игра показала бы её "
+                                    "(или весь файл) не так. Редактор прочитал её правильно; при сохранении весь "
+                                    "файл будет записан в одной кодировке.")
+                         .arg(stray.line)
+                         .arg(QString::fromStdString(CharsetName(stray.charset)));
         if (read.lines < QuestionLineCount)
             notes << QStringLiteral("В файле строк: %1, а игра читает 31. Не было строк %2–31 (%3): эти поля "
                                     "пусты и отмечены. Если строка пропала в середине файла, тексты ниже неё "
@@ -360,7 +368,8 @@ void EditorWindow::Measure(int line) {
     evidence.multiByte = utf8_;
     std::vector<Finding>& findings = lineFindings_[static_cast<std::size_t>(line - 1)];
     findings.clear();
-    CheckQuestionLine(findings, line, Text(bytes.constData(), static_cast<std::size_t>(bytes.size())), text, evidence);
+    CheckQuestionLine(findings, line, Text(bytes.constData(), static_cast<std::size_t>(bytes.size())), text, evidence,
+                      *faces_);
     MarkField(line);
 }
 

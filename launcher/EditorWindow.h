@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "EditCommands.h"
@@ -18,6 +19,7 @@ class QTabWidget;
 namespace tarvelin::launcher {
 
 class CardPreview;
+struct LineFaces;
 class PictureRow;
 class TextField;
 class TitlePreview;
@@ -30,6 +32,7 @@ class EditorWindow : public QWidget {
     Q_OBJECT
 public:
     EditorWindow(const QString& folder, const QString& sampleFolder);
+    ~EditorWindow() override;
 
     QString Folder() const { return folder_; }
     bool Modified() const { return !undo_.isClean(); }
@@ -91,6 +94,7 @@ private:
     std::array<TextField*, QuestionLineCount> fields_{};
     std::array<std::vector<Finding>, QuestionLineCount> lineFindings_;
     std::array<bool, QuestionLineCount> missingLine_{};
+    std::unique_ptr<LineFaces> faces_;  // the game's fonts, with the characters they lack
 
     std::array<PictureRow*, 8> pictureRows_{};
     std::array<PictureVersion, 8> pictures_;

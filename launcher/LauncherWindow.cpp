@@ -22,6 +22,7 @@
 #include "ErrorReport.h"
 #include "FileName.h"
 #include "FolderCheck.h"
+#include "FolderConversion.h"
 #include "FolderSetting.h"
 #include "FolderDialog.h"
 #include "GameStart.h"
@@ -117,7 +118,10 @@ void LauncherWindow::CreateControls() {
     auto* recheck = NamedButton(this, QStringLiteral("recheck"), QStringLiteral("Проверить снова"));
     auto* open = NamedButton(this, QStringLiteral("openFolder"), QStringLiteral("Открыть папку"));
     auto* fresh = NamedButton(this, QStringLiteral("newGame"), QStringLiteral("Новая игра…"));
-    for (QPushButton* button : {play, edit, recheck, open, fresh}) buttons->addWidget(button);
+    // Only there while the question file's encoding is what is wrong.
+    convert_ = NamedButton(this, QStringLiteral("convert"), QStringLiteral("Перекодировать в Windows-1251"));
+    convert_->setVisible(false);
+    for (QPushButton* button : {play, edit, recheck, open, fresh, convert_}) buttons->addWidget(button);
     buttons->addStretch(1);
     auto* about = NamedButton(this, QStringLiteral("about"), QStringLiteral("О программе"));
     buttons->addWidget(about);
@@ -132,6 +136,7 @@ void LauncherWindow::CreateControls() {
     connect(recheck, &QPushButton::clicked, this, [this] { Guarded([this] { Recheck(); }); });
     connect(open, &QPushButton::clicked, this, [this] { Guarded([this] { OpenFolderClick(); }); });
     connect(fresh, &QPushButton::clicked, this, [this] { Guarded([this] { NewGameClick(); }); });
+    connect(convert_, &QPushButton::clicked, this, [this] { Guarded([this] { ConvertClick(); }); });
     connect(about, &QPushButton::clicked, this, [this] { Guarded([this] { AboutClick(); }); });
     connect(scale_, &QComboBox::activated, this, [this] { Guarded([this] { ScaleChanged(); }); });
     connect(fullScreen_, &QCheckBox::clicked, this, [this] { Guarded([this] { FullScreenChanged(); }); });
@@ -189,6 +194,7 @@ void LauncherWindow::ShowNotice() {
 
 void LauncherWindow::ShowReport() {
     report_->clear();
+    convert_->setVisible(ConversionHelps(findings_));
     const QStringList lines = ReportLines(findings_);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         auto* item = new QListWidgetItem(lines[i], report_);
@@ -356,6 +362,14 @@ void LauncherWindow::NewGameClick() {
     status_->setText(QStringLiteral("Создана новая игра из примера: она открыта в редакторе. Замените в нём темы, "
                                     "вопросы и картинки и сохраните."));
     OpenEditor();
+}
+
+void LauncherWindow::ConvertClick() {
+    const ConversionResult result = ConvertGameFolder(folder_);
+    Recheck();  // what the game will show now
+    const QString message = QString::fromStdString(result.message);
+    status_->setText(message.left(1).toUpper() + message.mid(1));
+    if (result.outcome == ConversionResult::Outcome::Failed) ErrorReport::Show(Caption, status_->text());
 }
 
 }  // namespace tarvelin::launcher

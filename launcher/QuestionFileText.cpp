@@ -8,7 +8,7 @@
 #include "ByteSource.h"
 #include "Finding.h"
 #include "LineReader.h"
-#include "TextEncodingGuess.h"
+#include "Recode.h"
 #include "Utf8.h"
 
 namespace tarvelin::launcher {
@@ -30,6 +30,24 @@ QList<QByteArray> GameLines(const QByteArray& bytes) {
     return lines;
 }
 
+// The text of bytes written in `charset`, decoded as the check's conversion decodes them; bytes
+// that are not valid there as Windows-1251, as the game would show them.
+QString Decoded(std::string_view bytes, Charset charset) {
+    if (charset == Charset::Ascii || charset == Charset::Utf8) {
+        // A byte-order mark shows as nothing, as in the game.
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (!utf8.hasError()) return text;
+    }
+    if (const auto utf8 = Iconv(bytes, IconvName(charset), "UTF-8")) {
+        QString text = QString::fromStdString(*utf8);
+        if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+        return text;
+    }
+    QStringDecoder windows1251(Windows1251);
+    return windows1251(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 // The lines of a file of two or four bytes a character: the game cannot read such a file at all,
 // so its lines are simply its text's lines.
 QStringList WideLines(const QString& text) {
@@ -40,23 +58,26 @@ QStringList WideLines(const QString& text) {
     return lines;
 }
 
-bool IsWide(const QByteArray& encoding) { return encoding.startsWith("UTF-16") || encoding.startsWith("UTF-32"); }
+Charset CharsetOfLine(const EncodingVerdict& verdict, int line) {
+    for (const StrayLine& stray : verdict.strays)
+        if (stray.line == line) return stray.charset;
+    return verdict.file;
+}
 
 }  // namespace
 
 ReadTexts ReadQuestionTexts(const QByteArray& bytes) {
     ReadTexts read;
-    read.encoding = GuessTextEncoding(bytes);
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    read.encoding = DetectEncoding(view);
     QStringList lines;
-    if (IsWide(read.encoding)) {
-        QStringDecoder decoder(read.encoding.constData());
-        lines = WideLines(decoder(bytes));
+    if (IsWide(read.encoding.file)) {
+        lines = WideLines(Decoded(view, read.encoding.file));
     } else {
-        for (const QByteArray& line : GameLines(bytes)) {
-            // A fresh decoder for every line: a byte-order mark shows as nothing, as in the game.
-            QStringDecoder decoder(read.encoding.constData());
-            lines << decoder(line);
-        }
+        int number = 0;
+        for (const QByteArray& line : GameLines(bytes))
+            lines << Decoded(std::string_view(line.constData(), static_cast<std::size_t>(line.size())),
+                             CharsetOfLine(read.encoding, ++number));
     }
     read.lines = static_cast<int>(lines.size());
     for (int i = 0; i < QuestionLineCount && i < lines.size(); ++i) read.items[static_cast<std::size_t>(i)] = lines[i];

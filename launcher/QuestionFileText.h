@@ -5,15 +5,17 @@
 #include <QStringList>
 
 #include "GameTexts.h"
+#include "TextEncoding.h"
 
 namespace tarvelin::launcher {
 
 // A question file's bytes read into the editor: each of its lines decoded from the encoding the
-// file was written in, placed by the game's own line rules.
+// folder check finds it written in (a line written otherwise than the rest from its own), placed
+// by the game's own line rules.
 struct ReadTexts {
     GameTexts items;
-    QByteArray encoding;  // a name QStringDecoder knows
-    int lines = 0;        // how many lines the game's reader finds
+    EncodingVerdict encoding;  // the folder check's verdict on the file's bytes
+    int lines = 0;             // how many lines the game's reader finds
     // The lines after the 31st that hold more than blanks, as "строка 32: text"; the game never
     // shows them, and a save leaves them out.
     QStringList extra;

@@ -27,6 +27,10 @@ TEST(ParseArguments, EveryFormAndWhatIsWrong) {
         {{"--edit"}, Mode::Wrong, ""},
         {{"--edit", "a", "b"}, Mode::Wrong, ""},
         {{"--edit", "--check", "a"}, Mode::Wrong, ""},
+        {{"--convert", "/tmp/game"}, Mode::Convert, "/tmp/game"},
+        {{"/tmp/game", "--convert"}, Mode::Convert, "/tmp/game"},
+        {{"--convert"}, Mode::Wrong, ""},
+        {{"--convert", "--check", "a"}, Mode::Wrong, ""},
         {{"--help"}, Mode::Help, ""},
         {{"-h"}, Mode::Help, ""},
         {{"--version"}, Mode::Version, ""},
@@ -62,8 +66,8 @@ TEST(ParseArguments, EveryFormAndWhatIsWrong) {
 
 TEST(UsageText, NamesEveryFormAndTheScaleVariable) {
     const std::string usage = UsageText();
-    for (const char* part : {"tarvelin-start ПАПКА", "--sample", "--check [ПАПКА]", "--edit ПАПКА", "--help", "--version", "TARVELIN_SCALE",
-                             "--full-screen ПАПКА", "F11"})
+    for (const char* part : {"tarvelin-start ПАПКА", "--sample", "--check [ПАПКА]", "--convert ПАПКА", "--edit ПАПКА", "--help",
+                             "--version", "TARVELIN_SCALE", "--full-screen ПАПКА", "F11"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

@@ -254,6 +254,30 @@ TEST_F(EditorTest, AKoi8FileOpensDecodedAndTheFirstSaveWritesWindows1251KeepingT
     EXPECT_EQ(FileBytes(QuestionFile() + QStringLiteral(".bak")), koi8);
 }
 
+TEST_F(EditorTest, AUtf8FileWithOneLinePastedFromWindows1251OpensEveryLineRight) {
+    QList<QByteArray> lines;
+    for (const QByteArray& line : CraftedFolder::SampleLines()) lines << Decoded(line, "windows-1251").toUtf8();
+    lines[4] = CraftedFolder::SampleLines()[4];
+    folder_.WriteLines(lines);
+    EditorDriver editor(folder_.Path());
+    EXPECT_EQ(editor.Text(5), Decoded(CraftedFolder::SampleLines()[4], "windows-1251"));
+    EXPECT_EQ(editor.Text(6), QString::fromUtf8(lines[5]));
+    EXPECT_TRUE(editor.Notes().contains(QStringLiteral("Строка 5"))) << editor.Notes().toStdString();
+    editor.Save();
+    EXPECT_EQ(FileBytes(QuestionFile()), Joined(CraftedFolder::SampleLines())) << "one encoding again";
+}
+
+TEST_F(EditorTest, ACharacterTheGamesFontLacksIsFoundWhileTyping) {
+    EditorDriver editor(folder_.Path());
+    editor.Retype(2, QStringLiteral("Где мы живём? "));
+    // A character beyond one key's text: pasted, as a teacher would bring it in.
+    QApplication::clipboard()->setText(QString::fromUcs4(U"\U0001F30D"));
+    QTest::keyClick(editor.Focused(), Qt::Key_V, Qt::ControlModifier);
+    const QString findings = editor.Findings().join(u'\n');
+    EXPECT_TRUE(findings.contains(QStringLiteral("U+1F30D"))) << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("строка 2"))) << findings.toStdString();
+}
+
 TEST_F(EditorTest, AFileOf30LinesOpensWithThePrizeMarkedMissingAndSavesAll31) {
     QList<QByteArray> lines = CraftedFolder::SampleLines();
     lines.removeLast();
