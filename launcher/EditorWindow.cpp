@@ -47,6 +47,10 @@ const QString BackupName = QuestionFileName + QStringLiteral(".bak");
 // The sizes of the grid's fields, in pixels: a question shows about five short lines.
 constexpr int TitleWidth = 116, QuestionWidth = 82, QuestionLines = 5, QuestionPixels = 11;
 
+// More than any card or title shows many times over; a field with megabytes of text would make
+// every keystroke slow.
+constexpr int LongestText = 10000;
+
 const QColor ErrorBackground(0xFF, 0xE0, 0xE0), WarningBackground(0xFF, 0xF0, 0xC8), EmptyBackground(0xEC, 0xEC, 0xEC);
 
 QString Place(int line) { return QString::fromStdString(LinePlace(line)); }
@@ -286,12 +290,24 @@ void EditorWindow::Open() {
                                     "тексты ниже него съехали вниз. Лишние строки:\n%2")
                          .arg(BackupName, read.extra.join(u'\n'));
     }
+    QStringList cut;
     for (int line = 1; line <= QuestionLineCount; ++line) {
         const std::size_t index = static_cast<std::size_t>(line - 1);
         missingLine_[index] = QFileInfo::exists(path) && line > read.lines;
-        Field(line).Show(OneLine(read.items[index]), 0);
+        QString text = OneLine(read.items[index]);
+        if (text.size() > LongestText) {
+            text.truncate(LongestText);
+            cut << QString::number(line);
+        }
+        Field(line).Show(text, 0);
         if (missingLine_[index]) Field(line).setPlaceholderText(QStringLiteral("строки %1 не было в файле").arg(line));
     }
+    if (!cut.isEmpty())
+        notes << QStringLiteral("Строки %1 длиннее %2 знаков: такого не покажет ни одна карточка. В редакторе — их "
+                                "начало, и при сохранении останется только оно; целиком они останутся в %3.")
+                     .arg(cut.join(QStringLiteral(", ")))
+                     .arg(LongestText)
+                     .arg(BackupName);
     notes_->setText(notes.join(QStringLiteral("\n\n")));
     notes_->setVisible(!notes.isEmpty());
     MeasureAll();

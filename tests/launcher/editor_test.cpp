@@ -307,6 +307,20 @@ TEST_F(EditorTest, ExtraLinesAreShownBeforeAnythingIsSavedAndLeftOutOfTheSave) {
     EXPECT_EQ(FileBytes(QuestionFile()), Joined(sample));
 }
 
+TEST_F(EditorTest, ALineOfAMegabyteOpensCutWithANoteAndStaysWholeInTheBackup) {
+    QList<QByteArray> lines = CraftedFolder::SampleLines();
+    lines[9] = QByteArray(1 << 20, 'a');
+    folder_.WriteLines(lines);
+    const QByteArray original = FileBytes(QuestionFile());
+    EditorDriver editor(folder_.Path());
+    EXPECT_EQ(editor.Text(10), QString(10000, u'a'));
+    EXPECT_TRUE(editor.Notes().contains(QStringLiteral("Строки 10 длиннее"))) << editor.Notes().toStdString();
+    editor.Save();
+    lines[9].truncate(10000);
+    EXPECT_EQ(FileBytes(QuestionFile()), Joined(lines));
+    EXPECT_EQ(FileBytes(QuestionFile() + QStringLiteral(".bak")), original);
+}
+
 TEST_F(EditorTest, AMissingQuestionFileOpensEmptyAndIsCreatedOnSave) {
     folder_.Remove(QStringLiteral("que"));
     EditorDriver editor(folder_.Path());
