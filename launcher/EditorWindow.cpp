@@ -385,7 +385,7 @@ void EditorWindow::Measure(int line) {
     std::vector<Finding>& findings = lineFindings_[static_cast<std::size_t>(line - 1)];
     findings.clear();
     CheckQuestionLine(findings, line, Text(bytes.constData(), static_cast<std::size_t>(bytes.size())), text, evidence,
-                      *faces_);
+                      faces_.get());
     MarkField(line);
 }
 

@@ -15,7 +15,12 @@ namespace tarvelin::launcher {
 // The question file's part of the folder check: reads que/vopros.txt as the game does and tells what
 // will break or show wrong, line by line.
 // Runs with the game folder as the working directory.
-void CheckQuestionFile(std::vector<Finding>& findings);
+// `Errors` finds every error the full check finds, and of the warnings leaves out what is measured
+// on the game's fonts (texts too wide or too long for their labels, characters without a glyph):
+// what is left needs neither fonts nor a screen, so the launcher can decide whether the game may
+// start before it makes any application object.
+enum class CheckScope { Everything, Errors };
+void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope = CheckScope::Everything);
 
 // What each line shows in: the title font or the card's, with the characters each leaves out
 // (remembered from line to line).
@@ -28,8 +33,9 @@ struct LineFaces {
 
 // What the check finds in one of the 31 lines of the question file: `bytes` as they stand in the
 // file, `text` as the game shows them, `encoding` what the whole file says of its encoding.
-// `extraHere`: the blank line that shifted the file stands here.
+// `faces`: nullptr leaves the glyphs unchecked. `extraHere`: the blank line that shifted the file
+// stands here.
 void CheckQuestionLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
-                       const EncodingEvidence& encoding, LineFaces& faces, bool extraHere = false);
+                       const EncodingEvidence& encoding, LineFaces* faces, bool extraHere = false);
 
 }  // namespace tarvelin::launcher
