@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "FileSniff.h"
+#include "QuestionLines.h"
 #include "Utf8.h"
 
 namespace tarvelin::launcher {
@@ -247,6 +248,15 @@ bool IsWide(Charset charset) {
            charset == Charset::Utf32BE;
 }
 
+std::string_view ReadPart(std::string_view bytes) {
+    std::size_t end = 0;
+    for (int line = 0; line < QuestionLineCount && end < bytes.size(); ++line) {
+        const std::size_t lf = bytes.find('\n', end);
+        end = lf == std::string_view::npos ? bytes.size() : lf + 1;
+    }
+    return bytes.substr(0, end);
+}
+
 bool EncodingVerdict::ShowsRight() const { return strays.empty() && (file == shown || file == Charset::Ascii); }
 
 bool EncodingVerdict::WrongAsAWhole() const {
@@ -284,13 +294,18 @@ EncodingVerdict DetectEncoding(std::string_view bytes) {
     for (const int line : other)
         if (ManyDosSigns(lineAt(line))) dos.push_back(line);
     const bool fewDos = dos.size() * 2 < other.size();
+    const bool utf8File = utf8.size() > other.size();
+    // In a UTF-8 file, a line with UTF-8 letters and a few bytes that are not is UTF-8 damaged
+    // (cut in copying, say), not another code page.
+    const auto damaged = [&](int line) { return utf8File && CyrillicInUtf8(lineAt(line)) >= 2; };
     std::string singleByte;
     for (const int line : other)
-        if (!fewDos || std::find(dos.begin(), dos.end(), line) == dos.end()) singleByte.append(lineAt(line)).push_back('\n');
+        if ((!fewDos || std::find(dos.begin(), dos.end(), line) == dos.end()) && !damaged(line))
+            singleByte.append(lineAt(line)).push_back('\n');
     const Charset detected = Detect(singleByte);
-    if (utf8.size() > other.size()) {
+    if (utf8File) {
         verdict.file = Charset::Utf8;
-        for (const int line : other) verdict.strays.push_back({line, detected});
+        for (const int line : other) verdict.strays.push_back({line, damaged(line) ? Charset::Utf8 : detected});
         return verdict;
     }
     verdict.file = detected;

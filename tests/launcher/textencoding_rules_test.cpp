@@ -94,6 +94,9 @@ TEST(EncodingVerdict, NamesTheOneLineOfAMixedFile) {
          [&] { auto l = utf8; l[0] = windows[0]; l[30] = windows[30]; return l; }(), Charset::Utf8,
          {{1, Charset::Windows1251}, {31, Charset::Windows1251}}, true},
         // One line pasted from a UTF-8 text: only that line shows wrong.
+        // A UTF-8 line damaged by a few bytes that are not UTF-8 is no Windows-1251 line.
+        {"Utf8WithOneDamagedLine",
+         [&] { auto l = utf8; l[13].insert(6, "\xA3\x04"); return l; }(), Charset::Utf8, {{14, Charset::Utf8}}, true},
         {"WindowsWithOneUtf8Line",
          [&] { auto l = windows; l[10] = utf8[10]; return l; }(), Charset::Windows1251, {{11, Charset::Utf8}}, false},
         {"WindowsWithOneDosLine",
