@@ -214,15 +214,21 @@ bool IsCommon1251Sign(unsigned char byte) {
 // DOS's 866 has most Cyrillic letters between 0x80 and 0xAF, where Windows-1251 has signs: a line
 // of them in a Windows-1251 file shows as a row of signs. The detector knows a line of a few
 // words; the signs tell the rest.
+// DOS's letters are many different bytes; a row of one sign (¤¤¤, §§§) is no DOS line.
 bool ManyDosSigns(std::string_view line) {
     int high = 0, signs = 0;
+    std::array<bool, 64> seen{};
     for (const char c : line) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80) continue;
         ++high;
-        if (byte < 0xC0 && !IsCommon1251Sign(byte)) ++signs;
+        if (byte < 0xC0 && !IsCommon1251Sign(byte)) {
+            ++signs;
+            seen[byte - 0x80u] = true;
+        }
     }
-    return signs >= 3 && signs * 3 >= high;
+    const auto different = std::count(seen.begin(), seen.end(), true);
+    return different >= 3 && signs * 3 >= high;
 }
 
 bool LooksLikeDos(std::string_view line) { return ManyDosSigns(line) || Detect(line) == Charset::Ibm866; }

@@ -150,6 +150,8 @@ TEST(EncodingVerdict, ShortAndSmallFiles) {
          true},
         // Titles only, of a few letters each, in DOS's 866: «Растим», «Правила».
         {"ShortDosTitles", "\x90\xA0\xE1\xE2\xA8\xAC\r\n\x8F\xE0\xA0\xA2\xA8\xAB\xA0\r\n", Charset::Ibm866, false},
+        // Signs Windows-1251 has between 0x80 and 0xBF, the same one again and again: no DOS line.
+        {"RowOfOneSign", "\xCF\xF0\xE8\xF0\xEE\xE4\xE0 \xA4\xA4\xA4\xA4\xA4\xA4 \xA7\xA7\xA7\xA7\r\n", Charset::Windows1251, true},
         {"Utf16WithoutAnyLetter", std::string("1\0\r\0\n\0002\0\r\0\n\0", 12), Charset::Utf16LE, false},
     };
     for (const auto& c : cases) {
