@@ -34,3 +34,15 @@ launcher_game() {
   export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 }
+
+# launcher_exit_code PID: waits up to 30 s for the launcher to end once its window was closed and
+# returns its exit code (4 when it still runs), printing the log in $work/launcher.log on a failure.
+launcher_exit_code() {
+  local code
+  for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$1" 2>/dev/null; then echo "launcher still running"; kill "$1"; return 4; fi
+  wait "$1" && code=0 || code=$?
+  echo "launcher exit code $code"
+  ((code == 0)) || cat "$work/launcher.log"
+  return "$code"
+}

@@ -33,9 +33,5 @@ echo "launcher window $window: icon ${size%x}, $count numbers"
 status=0
 [[ $size == 64x64x && $count -eq $((2 + 64 * 64)) ]] || { echo "not the program's icon in its one size"; status=5; }
 "$xclose" "$title" 30 || status=3
-for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "launcher still running"; kill "$pid"; exit 4; fi
-wait "$pid" && code=0 || code=$?
-echo "launcher exit code $code"
-((code == 0)) || { cat "$work/launcher.log"; status=$code; }
+launcher_exit_code "$pid" || status=$?
 exit "$status"
