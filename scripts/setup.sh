@@ -18,7 +18,7 @@ package=(dpkg-dev file)
 tests=(
   libgtest-dev zlib1g-dev
   clang libclang-rt-14-dev  # the fuzz targets
-  xvfb xauth libx11-dev libxcb1-dev libxdamage-dev
+  xvfb xauth libx11-dev libxcb1-dev libxdamage-dev libxtst-dev
   desktop-file-utils groff-base librsvg2-bin
   openbox picom xcompmgr xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
   lintian  # the package test judges the package as Debian does
