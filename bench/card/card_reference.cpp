@@ -10,14 +10,12 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "MainLayout.h"
+#include "PlainMainWindow.h"
 #include "QuestionLayout.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Тарвелин"));
-    window.resize(tarvelin::MainLayout::ClientWidth, tarvelin::MainLayout::ClientHeight);
+    bench::PlainMainWindow window;
     QPushButton open(QStringLiteral("1"), &window);
     open.setGeometry(20, 20, 33, 33);
     QDialog card(&window, Qt::FramelessWindowHint);
