@@ -1,15 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Beeper.h"
 
 #include <QApplication>
-#include <QLibrary>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
 
+#include "Guard.h"
 #include "SoundModule.h"
+#include "SoundThread.h"
 
 // The resources live in a static library: nothing pulls them into the program unless this
 // registration refers to them. Qt's macro must stand outside any namespace.
 static void RegisterAssets() { Q_INIT_RESOURCE(assets); }
 
 namespace tarvelin {
+namespace {
+using namespace std::chrono_literals;
+
+// A beep that has not started this long after the countdown ended would be heard as late: the
+// bell rings in its place. Measured here: a beep starts within 1–5 ms, the first one (loading
+// the sound module) within about 30 ms.
+constexpr auto StartLimit = 500ms;
+}  // namespace
 
 QStringList SoundModulePlaces(const QString& programFolder) {
     const QString name = QLatin1String(SoundModuleName);
@@ -28,25 +41,46 @@ SystemBeeper::SystemBeeper(std::function<void()> bell, QStringList soundModules)
 
 SystemBeeper::~SystemBeeper() = default;
 
-void SystemBeeper::Beep() {
-    if (!player_ && !unavailable_) Load();
-    if (!player_) {
+void SystemBeeper::Beep(CountdownEnd which) {
+    if (!sound_)
+        sound_ = std::make_unique<SoundThread>(soundModules_, [this](const SoundAnswer& answer) {
+            Guarded([&] { Answered(answer); });
+        });
+    // Sound is not ready, or the sound thread is still busy with the last request: the bell now,
+    // rather than a beep heard late or never.
+    if (waiting_ || !ready_) {
         bell_();
+        if (!waiting_) {
+            waiting_ = true;
+            sound_->Check();
+        }
         return;
     }
-    player_->Play();
+    auto ticket = std::make_shared<BeepTicket>();
+    waiting_ = true;
+    sound_->Play(which, ticket);
+    QTimer::singleShot(StartLimit, &limits_, [this, ticket] {
+        Guarded([&] {
+            if (!ticket->TakeForBell()) return;
+            ready_ = false;
+            bell_();
+            Report("сигнал не начался за " + std::to_string(StartLimit.count()) + " мс");
+        });
+    });
 }
 
-// The library stays loaded once it is: the player's code must outlive the player.
-void SystemBeeper::Load() {
-    for (const QString& place : soundModules_) {
-        QLibrary module(place);
-        if (const auto make = reinterpret_cast<MakeBeepPlayer>(module.resolve(MakeBeepPlayerSymbol))) {
-            player_.reset(make(bell_));
-            return;
-        }
-    }
-    unavailable_ = true;
+void SystemBeeper::Answered(const SoundAnswer& answer) {
+    waiting_ = false;
+    ready_ = answer.problem.empty();
+    if (ready_) return;
+    Report(answer.problem);
+    if (answer.ticket && answer.ticket->TakeForBell()) bell_();
+}
+
+void SystemBeeper::Report(const std::string& problem) {
+    if (reported_) return;
+    reported_ = true;
+    std::fprintf(stderr, "tarvelin: звука нет (%s), в конце отсчёта звенит системный звонок\n", problem.c_str());
 }
 
 }  // namespace tarvelin

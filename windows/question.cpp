@@ -100,13 +100,13 @@ void TForm1::Timer1Timer() {
         tim1->SetCaption(QString::number(Countdown));
         if (Countdown == 0) {
             FirstCountdown = false;
-            beeper_.Beep();
+            beeper_.Beep(CountdownEnd::First);
             Countdown = CountdownSeconds;
         }
     } else {
         tim2->SetCaption(QString::number(Countdown));
         if (Countdown == 0) {
-            beeper_.Beep();
+            beeper_.Beep(CountdownEnd::Second);
             Timer1.SetEnabled(false);
         }
     }

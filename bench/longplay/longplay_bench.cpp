@@ -95,9 +95,9 @@ int main(int argc, char** argv) {
     struct : Beeper {
         Beeper* sound = nullptr;
         int count = 0;
-        void Beep() override {
+        void Beep(CountdownEnd which) override {
             ++count;
-            sound->Beep();
+            sound->Beep(which);
         }
     } beeper;
     beeper.sound = &sound;

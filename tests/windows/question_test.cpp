@@ -55,6 +55,7 @@ TEST_F(QuestionWindow, AnUndisturbedShowingCountsDownSecondBySecond) {
         }
     }
     EXPECT_EQ(Text("question"), QString::fromUtf8("Столица Франции?"));
+    EXPECT_EQ(beeper.ends, (std::vector{CountdownEnd::First, CountdownEnd::Second})) << "each countdown its own beep";
 }
 
 struct DoneCase {
