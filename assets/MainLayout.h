@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's layout: every position, size, font height and colour of its controls, in
 // pixels at 96 dots per inch. Positions are left, top within the parent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question window's layout: places and sizes in pixels at 96 dots per inch, relative to the
 // window's client area, as left, top, width, height.

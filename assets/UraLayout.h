@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prize banner's layout, in pixels at 96 dots per inch. The window has no frame, so its client
 // area is the whole window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line per figure, each beside the reference it is measured against in the same run:
 //   figure  value unit | reference  value unit | ratio r (aim ...)

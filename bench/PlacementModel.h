@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An independent, minimal placement of the same fleet by rejection: the reference the game's
 // placement is measured against. Ships of 4, 3, 3, 2, 2, 2, 1, 1, 1, 1 decks and the prize, no two

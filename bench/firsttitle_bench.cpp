@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's first activation, which reads the question file, with a first line (theme
 // 1's title) of 100 MB against the same with the sample bank: how long the window is held up, and
 // how far the peak resident size rises against the file's size. Each run is a child process of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fleet placement: the game's PlaceFleet with its clock-seeded generator against an independent
 // minimal placement by rejection, fleet by fleet in alternating blocks, so that both meet the same
 // machine load. Prints the median and the 99.9th percentile of the time per fleet of each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the question bank against a plain read() loop over the same bytes, in alternating runs:
 // a 1 MB file and a file whose question 1.1 is one line of 100 MB, each in UTF-8 (every byte
 // checked) and in Windows-1251 (the check gives up early). Also how far one load raises the peak

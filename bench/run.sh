@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every benchmark and runs them one after another; each prints its figures with the
 # reference measured in the same run beside them, the ratio, and the aim where there is one.
 #   bash bench/run.sh [build folder]        (default: build)

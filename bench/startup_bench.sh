@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to first paint and peak memory of the game against a bare Qt window with one label,
 # in alternating pairs under a fresh Xvfb, the game in a copy of the sample game folder.
 #   bash bench/startup_bench.sh [build folder] [--runs N] [--settle MS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuestionBank.h"
 
 #include "LineReader.h"
@@ -30,11 +31,15 @@ void QuestionBank::LoadQuestions(const TitleReceiver& receiver, const QuestionFi
         return line;
     };
 
-    for (int theme = 1; theme <= ThemeCount; ++theme) {
-        receiver(theme, nextLine());
-        for (int level = 1; level <= LevelCount; ++level) Questions[theme][level] = nextLine();
+    for (int line = 1; line <= QuestionLineCount; ++line) {
+        const LineItem item = ItemOfLine(line);
+        switch (item.part) {
+            case LineItem::Part::Title: receiver(item.theme, nextLine()); break;
+            case LineItem::Part::Question: Questions[item.theme][item.level] = nextLine(); break;
+            case LineItem::Part::Prize: PrizeQuestion = nextLine(); break;
+            case LineItem::Part::None: break;  // no line of the file
+        }
     }
-    PrizeQuestion = nextLine();
     reader.Finish();
     noteEncoding();
     file.Close();

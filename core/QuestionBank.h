@@ -1,15 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <array>
 #include <functional>
 
+#include "QuestionLines.h"
 #include "Text.h"
 
 namespace tarvelin {
 
 struct QuestionFileCalls;
-
-constexpr int ThemeCount = 5;
-constexpr int LevelCount = 5;
 
 // Receives theme t's title (t = 1..5) as soon as its line has been read.
 using TitleReceiver = std::function<void(int theme, const Text& title)>;

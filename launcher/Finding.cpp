@@ -1,41 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Finding.h"
 
 #include <algorithm>
+#include <ostream>
 
-#include "QuestionBank.h"
+#include "QuestionLines.h"
 
 namespace tarvelin::launcher {
 
-namespace {
-constexpr int LinesPerTheme = LevelCount + 1;
-constexpr int PrizeLine = ThemeCount * LinesPerTheme + 1;
-}  // namespace
+// Every kind is listed, none by default: a kind added later does not compile until it is placed.
+Severity SeverityOf(Kind kind) {
+    switch (kind) {
+        case Kind::NoGameFolder:
+        case Kind::FolderMissing:
+        case Kind::QuestionFileUnreadable:
+        case Kind::TooFewLines:
+        case Kind::WideEncoding:
+        case Kind::EmptyTitle:
+        case Kind::EmptyPrize:
+        case Kind::PictureUnreadable: return Severity::Error;
+        case Kind::TitleTooWide:
+        case Kind::QuestionTooLong:
+        case Kind::TooManyLines:
+        case Kind::SuspectCharacters:
+        case Kind::PictureCropped:
+        case Kind::PictureTooSmall:
+        case Kind::PictureMostlyTransparent: return Severity::Warning;
+    }
+    return Severity::Error;  // a value outside the enum: the safe side
+}
 
-Severity SeverityOf(Kind kind) { return kind < Kind::TitleTooWide ? Severity::Error : Severity::Warning; }
+std::string_view KindName(Kind kind) {
+    switch (kind) {
+        case Kind::NoGameFolder: return "NoGameFolder";
+        case Kind::FolderMissing: return "FolderMissing";
+        case Kind::QuestionFileUnreadable: return "QuestionFileUnreadable";
+        case Kind::TooFewLines: return "TooFewLines";
+        case Kind::WideEncoding: return "WideEncoding";
+        case Kind::EmptyTitle: return "EmptyTitle";
+        case Kind::EmptyPrize: return "EmptyPrize";
+        case Kind::PictureUnreadable: return "PictureUnreadable";
+        case Kind::TitleTooWide: return "TitleTooWide";
+        case Kind::QuestionTooLong: return "QuestionTooLong";
+        case Kind::TooManyLines: return "TooManyLines";
+        case Kind::SuspectCharacters: return "SuspectCharacters";
+        case Kind::PictureCropped: return "PictureCropped";
+        case Kind::PictureTooSmall: return "PictureTooSmall";
+        case Kind::PictureMostlyTransparent: return "PictureMostlyTransparent";
+    }
+    return "Kind(" + std::to_string(static_cast<int>(kind)) + ")";
+}
+
+std::ostream& operator<<(std::ostream& out, Kind kind) { return out << KindName(kind); }
 
 std::string LinePlace(int line) {
-    if (line < 1 || line > PrizeLine) return {};
-    if (line == PrizeLine) return "призовой вопрос";
-    const int theme = (line - 1) / LinesPerTheme + 1;
-    const int level = (line - 1) % LinesPerTheme;
-    const std::string themeText = "тема " + std::to_string(theme);
-    return level == 0 ? themeText + ", название" : themeText + ", уровень " + std::to_string(level);
+    const LineItem item = ItemOfLine(line);
+    const std::string themeText = "тема " + std::to_string(item.theme);
+    switch (item.part) {
+        case LineItem::Part::Title: return themeText + ", название";
+        case LineItem::Part::Question: return themeText + ", уровень " + std::to_string(item.level);
+        case LineItem::Part::Prize: return "призовой вопрос";
+        case LineItem::Part::None: return {};
+    }
+    return {};
 }
 
 std::string MissingPlaces(int lines) {
     std::vector<std::string> parts;
     for (int theme = 1; theme <= ThemeCount; ++theme) {
-        const int title = (theme - 1) * LinesPerTheme + 1;
+        const int title = TitleLine(theme);
         const int firstMissing = std::max(lines + 1, title);
-        const int last = title + LevelCount;
-        if (firstMissing > last) continue;
+        if (firstMissing > QuestionLine(theme, LevelCount)) continue;
         const std::string themeText = "тема " + std::to_string(theme);
         if (firstMissing == title) {
             parts.push_back(themeText + " целиком");
         } else {
             const int level = firstMissing - title;
-            parts.push_back(level == LevelCount ? themeText + ", уровень 5"
-                                                : themeText + ", уровни " + std::to_string(level) + "–5");
+            const std::string lastLevel = std::to_string(LevelCount);
+            parts.push_back(level == LevelCount ? themeText + ", уровень " + lastLevel
+                                                : themeText + ", уровни " + std::to_string(level) + "–" + lastLevel);
         }
     }
     if (lines < PrizeLine) parts.push_back("призовой вопрос");

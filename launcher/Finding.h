@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvelin::launcher {
@@ -28,6 +31,10 @@ enum class Kind {
 
 enum class Severity { Error, Warning };
 Severity SeverityOf(Kind kind);
+
+// The kind's name as written here ("TitleTooWide"), for test failures and diagnostics.
+std::string_view KindName(Kind kind);
+std::ostream& operator<<(std::ostream& out, Kind kind);
 
 // One finding: the file it concerns (relative to the game folder, "" for the folder itself), the
 // line of the question file (1-based, 0 for none) and what to tell the teacher (UTF-8).

@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+
+#include "PictureCheck.h"
+#include "QuestionCheck.h"
 
 namespace tarvelin::launcher {
 

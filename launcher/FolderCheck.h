@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QString>
 #include <vector>
@@ -10,10 +11,6 @@ namespace tarvelin::launcher {
 // the eight pictures through the game's own readers, decodes and measures the texts on the game's
 // own labels. Errors first for each file, in the order the game uses the files.
 std::vector<Finding> CheckGameFolder(const QString& folder);
-
-// Parts of the check, run with the game folder as the working directory.
-void CheckQuestionFile(std::vector<Finding>& findings);
-void CheckPictures(std::vector<Finding>& findings);
 
 // The report as printed: one line per finding, then the summary line.
 QStringList ReportLines(const std::vector<Finding>& findings);

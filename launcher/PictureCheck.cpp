@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures' part of the folder check.
+#include "PictureCheck.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include "Bitmap.h"
 #include "FileSniff.h"
-#include "FolderCheck.h"
 #include "GameError.h"
 #include "ImageButton.h"
 #include "ImageFiles.h"

@@ -1,29 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question file's part of the folder check.
+#include "QuestionCheck.h"
+
 #include <QFileInfo>
 #include <array>
 #include <cstring>
 
 #include "FileSniff.h"
-#include "FolderCheck.h"
 #include "GameError.h"
 #include "GameMeasures.h"
 #include "LineCheck.h"
 #include "LineReader.h"
 #include "QuestionBank.h"
 #include "QuestionFile.h"
+#include "QuestionLines.h"
 #include "BankText.h"
 
 namespace tarvelin::launcher {
 
 namespace {
 
-constexpr int ItemCount = ThemeCount * (LevelCount + 1) + 1;  // 31
 const std::string FileName = QuestionFile::Name;
 // No title's place or question card shows more than a few hundred characters: measuring the start
 // of a line of megabytes says all there is to say, and costs no more than a short line.
 constexpr qsizetype MeasuredCharacters = 4096;
-
-int TitleLine(int theme) { return (theme - 1) * (LevelCount + 1) + 1; }
 
 std::string Quoted(const QString& text) { return "«" + text.toStdString() + "»"; }
 
@@ -117,6 +117,19 @@ std::string QuestionMessage(const QString& question, const Overrun& over) {
            ": сократите вопрос " + extra + ".";
 }
 
+// The bytes the game read for a line of the file (1..31).
+const Text& TextOfLine(const QuestionBank& bank, const std::array<Text, ThemeCount + 1>& titles, int line) {
+    static const Text none;
+    const LineItem item = ItemOfLine(line);
+    switch (item.part) {
+        case LineItem::Part::Title: return titles[item.theme];
+        case LineItem::Part::Question: return bank.Questions[item.theme][item.level];
+        case LineItem::Part::Prize: return bank.PrizeQuestion;
+        case LineItem::Part::None: return none;
+    }
+    return none;
+}
+
 // The line of the first Ctrl-Z in the file, which the game takes for the end of that line's text.
 int CtrlZLine(const QByteArray& bytes) {
     const qsizetype at = bytes.indexOf('\x1A');
@@ -125,9 +138,9 @@ int CtrlZLine(const QByteArray& bytes) {
 
 void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
                const EncodingEvidence& encoding) {
-    const int theme = (line - 1) / (LevelCount + 1) + 1;
-    const bool title = line < ItemCount && line == TitleLine(theme);
-    const bool prize = line == ItemCount;
+    const LineItem item = ItemOfLine(line);
+    const bool title = item.part == LineItem::Part::Title;
+    const bool prize = item.part == LineItem::Part::Prize;
     const bool empty = text.trimmed().isEmpty();
     if (title && empty)
         findings.push_back({Kind::EmptyTitle, FileName, line,
@@ -136,7 +149,7 @@ void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, cons
         findings.push_back({Kind::EmptyPrize, FileName, line,
                             "пустой призовой вопрос: на карточке приза не будет текста. Впишите вопрос в эту строку."});
     if (title && !empty)
-        if (const auto over = TitleOverrun(theme, text))
+        if (const auto over = TitleOverrun(item.theme, text))
             findings.push_back({Kind::TitleTooWide, FileName, line, TitleMessage(text, *over)});
     if (!title && !empty)
         if (const auto over = QuestionOverrun(text))
@@ -186,21 +199,18 @@ void CheckQuestionFile(std::vector<Finding>& findings) {
         titles[theme] = BankText(titleBytes[theme], bank.Encoding, MeasuredCharacters);
     const LineCount count = CountLines(bytes);
     const int lines = count.lines;
-    if (lines < ItemCount)
+    if (lines < QuestionLineCount)
         findings.push_back({Kind::TooFewLines, FileName, lines + 1,
-                            "в файле строк: " + std::to_string(lines) + ", а игра читает 31. Пустыми останутся: " +
+                            "в файле строк: " + std::to_string(lines) + ", а игра читает " +
+                                std::to_string(QuestionLineCount) + ". Пустыми останутся: " +
                                 MissingPlaces(lines) +
                                 ". Если строка пропущена не в конце, а в середине, всё после неё сдвинется на "
                                 "одну строку вверх, и названиями тем станут вопросы." +
                                 ShiftHint(titles, lines) + " Проверьте, что каждый вопрос занимает ровно одну строку."});
 
-    for (int line = 1; line <= std::min(lines, ItemCount); ++line) {
-        const int theme = (line - 1) / (LevelCount + 1) + 1;
-        const int level = (line - 1) % (LevelCount + 1);
-        const Text& item = line == ItemCount ? bank.PrizeQuestion
-                           : level == 0      ? titleBytes[theme]
-                                             : bank.Questions[theme][level];
-        CheckLine(findings, line, item, BankText(item, bank.Encoding, MeasuredCharacters), bank.Encoding);
+    for (int line = 1; line <= std::min(lines, QuestionLineCount); ++line) {
+        const Text& text = TextOfLine(bank, titleBytes, line);
+        CheckLine(findings, line, text, BankText(text, bank.Encoding, MeasuredCharacters), bank.Encoding);
     }
 
     if (const int line = CtrlZLine(bytes))
@@ -208,10 +218,11 @@ void CheckQuestionFile(std::vector<Finding>& findings) {
                             "в строке есть символ Ctrl-Z (код 26): на нём игра обрывает строку, остаток строки "
                             "пропадёт. Удалите этот символ."});
     // Blank lines at the end are harmless: many editors leave one.
-    if (count.lastFilled > ItemCount)
-        findings.push_back({Kind::TooManyLines, FileName, ItemCount + 1,
-                            "в файле строк: " + std::to_string(count.lastFilled) +
-                                ", а игра читает только первую 31; строки с 32-й она не покажет. Если это "
+    if (count.lastFilled > QuestionLineCount)
+        findings.push_back({Kind::TooManyLines, FileName, QuestionLineCount + 1,
+                            "в файле строк: " + std::to_string(count.lastFilled) + ", а игра читает только первую " +
+                                std::to_string(QuestionLineCount) + "; строки с " +
+                                std::to_string(QuestionLineCount + 1) + "-й она не покажет. Если это "
                                 "лишний перенос внутри вопроса, все следующие строки съехали."});
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvelin-start: checks a game folder and starts the game in it.
 #include <QApplication>
 #include <QFileInfo>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # build.sh DIR [-DOPTION=VALUE...] [TARGET...]: configures DIR the first time and whenever options
 # are given, then rebuilds only what changed: the given targets, or everything.
 set -euo pipefail

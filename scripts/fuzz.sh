@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # fuzz.sh TARGET [SECONDS]: runs one fuzz target (questions or bitmap) under ASan + UBSan, for
 # SECONDS or, without it, until stopped with Ctrl-C. Inputs it finds are kept in
 # build-fuzz/tests/fuzz/corpus/TARGET for the next run; a failing input is written to

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the game in build-package/ (the prefix /usr, no tests) and prints
 # its path. Install it with: sudo apt-get install ./build-package/tarvelin_*.deb
 set -euo pipefail

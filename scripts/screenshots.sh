@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screenshots.sh [GAME] [OUT]: plays one whole game of the sample folder under Xvfb with openbox,
 # reaching every window with xdotool, opens the launcher on a folder with mistakes, and saves the
 # pictures of the guide (docs/img/*.png). The launcher is looked for beside the game's build folder

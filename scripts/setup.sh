@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # setup.sh [package|tests]: installs with apt-get what building and playing the game needs,
 # skipping what is there; with "package", also what building the Debian package needs; with
 # "tests", also what the tests, the fuzz targets, the benchmarks, the tools, the screenshots and

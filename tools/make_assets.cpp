@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the sample pictures into sample/im/, the beeps into assets/ and the program's icon into
 // assets/icons/, under the source folder given as the only argument.
 #include <exception>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TForma, the main window: see MainWindow.h.
 #include "MainWindow.h"
 
 #include <QFrame>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Holds TForma, the main window (the board, the question buttons, the scores).
 #pragma once
 #include <array>
 

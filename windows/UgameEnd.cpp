@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tfgend, the game-over window: see UgameEnd.h.
 #include "UgameEnd.h"
 
 #include "Colours.h"

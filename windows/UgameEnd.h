@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Holds Tfgend, the game-over window that names the winner.
 #pragma once
 #include <cstdint>
 

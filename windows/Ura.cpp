@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TForm2, the prize banner: see Ura.h.
 #include "Ura.h"
 
 #include "Colours.h"

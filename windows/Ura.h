@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Holds TForm2, the prize banner shown before the prize question.
 #pragma once
 #include "Form.h"
 #include "Scale.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TForm1, the question card: see question.h.
 #include "question.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Holds TForm1, the question card with its two countdowns.
 #pragma once
 #include "Form.h"
 #include "Scale.h"

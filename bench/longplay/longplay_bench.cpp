@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long play: the real program on the sample folder, played to its end, then an hour of simulated
 // seconds (or as many minutes as asked: longplay_bench MINUTES) in which the question card is
 // asked again every minute and runs both countdowns with their beeps, and the main window's end

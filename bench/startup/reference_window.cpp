@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that the game's start-up is measured against: a bare Qt Widgets window of the main
 // window's size showing one text label, so that the font system's first use is paid here too.
 #include <QApplication>

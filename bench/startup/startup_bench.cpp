@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to first paint, measured from outside on a running X server: the time from starting a
 // program to the first drawing into any window it creates (seen through the X Damage extension),
 // then its peak resident memory and the shared libraries it has mapped. The game and a reference

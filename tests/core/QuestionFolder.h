@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test support for the question bank: a temporary working directory, byte-exact files, fake
 // system calls and a recording title receiver.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table of play for the rules without any window: named buttons that remember the image they
 // were last asked to show, a record of every request in order, and a way to make one request fail.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture file of every image the rules ask for.
 #include <gtest/gtest.h>
 

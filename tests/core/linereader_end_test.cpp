@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the line reader has consumed the whole file: what counts the lines a file really has.
 #include <gtest/gtest.h>
 

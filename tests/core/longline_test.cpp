@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines longer than the read buffer: each takes memory for itself only, however much of the file
 // follows it, and a huge sparse file whose 31 lines are short loads.
 #include <gtest/gtest.h>

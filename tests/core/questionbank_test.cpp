@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line rules of the question file, checked byte for byte, and when titles are handed on.
 #include <gtest/gtest.h>
 

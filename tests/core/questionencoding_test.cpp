@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UTF-8 evidence gathered while the question file is read.
 #include <gtest/gtest.h>
 

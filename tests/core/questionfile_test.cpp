@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures of the question file: their messages, and what stays in place after each.
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UTF-8 scan against a plain decoder written from the table of well-formed byte sequences,
 // on long runs (checked in blocks) cut into pieces at many places.
 #include <gtest/gtest.h>

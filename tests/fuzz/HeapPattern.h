@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gives the heap chosen contents: while a pattern is set, every block that malloc or realloc
 // hands out is filled with that byte, so that anything read before it was written shows up as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain model of the question file, written for clarity, not speed: the whole file in one
 // string, one byte at a time. The fuzz target holds the real reader against it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh temporary folder that stands in for the game folder. The program opens its files
 // relative to the working directory, so the folder is the working directory only while a check

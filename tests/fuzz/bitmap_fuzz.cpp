@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture loaded onto a cell button as the main window loads it, twice, with the heap holding
 // different bytes each time: both loads must give the same pixels on the button and in its
 // painting, the size the file declares and never one beyond the loader's limits, or both must

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the bitmap fuzz target's seeds: small pictures in every layout the loader knows, so the
 # fuzzer starts from each decoder path. Run once; the output is committed under corpus/bitmap/.
 import os

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question file reader against a plain model of its line rules and its UTF-8 evidence.
 // Input: the file's bytes, then four bytes that seed the sizes of the reads (1 byte to 1 MiB), so
 // that the reader's buffer ends fall anywhere in the file. Any difference aborts with a report.

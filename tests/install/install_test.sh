@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install_test.sh BUILD PREFIX MODULES SMOKE XCLOSE: installs the build into a staging folder
 # (DESTDIR) and checks what is there: every program with its manual pages, the menu entry naming
 # the installed programs and folders, the icon in every size, the sample game, the sound module in

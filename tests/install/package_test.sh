@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # package_test.sh BUILD PREFIX: makes the Debian package with cpack and checks that it holds
 # exactly the files `cmake --install` puts in place, and that it depends on what the programs
 # need: the Qt libraries they link (found by dpkg-shlibdeps), Qt's platform plugins, the fonts.

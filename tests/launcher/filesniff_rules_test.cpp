@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recognising wide text encodings and the real kind of a picture file by its bytes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Findings of the folder check: where a line of the question file shows, how a finding reads and
 // what the report's last line says.
 #include <gtest/gtest.h>
@@ -47,10 +48,10 @@ TEST(FormatFinding, NamesSeverityFileLineAndPlace) {
 TEST(Severity, ErrorsBreakTheGameWarningsDoNot) {
     for (Kind kind : {Kind::NoGameFolder, Kind::FolderMissing, Kind::QuestionFileUnreadable, Kind::TooFewLines,
                       Kind::WideEncoding, Kind::EmptyTitle, Kind::EmptyPrize, Kind::PictureUnreadable})
-        EXPECT_EQ(SeverityOf(kind), Severity::Error) << static_cast<int>(kind);
+        EXPECT_EQ(SeverityOf(kind), Severity::Error) << kind;
     for (Kind kind : {Kind::TitleTooWide, Kind::QuestionTooLong, Kind::TooManyLines, Kind::SuspectCharacters,
                       Kind::PictureCropped, Kind::PictureTooSmall, Kind::PictureMostlyTransparent})
-        EXPECT_EQ(SeverityOf(kind), Severity::Warning) << static_cast<int>(kind);
+        EXPECT_EQ(SeverityOf(kind), Severity::Warning) << kind;
 }
 
 TEST(SummaryLine, ReadyOrCounts) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder check on crafted game folders: each must give exactly its findings (kind, file,
 // line), in the game's own reading, decoding and measuring.
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ struct Expected {
     bool operator==(const Expected&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Expected& e) {
-    return out << "{kind " << static_cast<int>(e.kind) << ", " << e.file << ", line " << e.line << "}";
+    return out << "{" << e.kind << ", " << e.file << ", line " << e.line << "}";
 }
 
 struct Case {

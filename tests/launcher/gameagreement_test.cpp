@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check measures on the game's own labels: what it warns about is what the game's windows
 // really show running over, also at the very edge.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game is started with: the one scale factor for all its windows, and the measures of
 // its texts on its own labels; a new game copied from the sample.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's window driven offscreen: the folder, its report, starting the game there, a new
 // game from the sample.
 #include <gtest/gtest.h>

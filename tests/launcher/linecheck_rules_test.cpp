@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines of the question file that would show other characters than the teacher typed.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tarvelin-start program itself: its command line, the printed check and its exit codes,
 // and starting the game at once from a folder given on the command line.
 #include <gtest/gtest.h>

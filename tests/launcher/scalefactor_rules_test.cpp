@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one scale factor of the game's windows: as large as lets the main window fit, or fixed by
 // the user.
 #include <gtest/gtest.h>

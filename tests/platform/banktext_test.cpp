@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How texts of the question file come onto the screen, and the sample bank read through it.
 #include <gtest/gtest.h>
 

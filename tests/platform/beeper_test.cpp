@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The beep: the shipped sound is a short, clean tone, and without an audio output every beep
 // rings the bell instead. This test links Qt Multimedia to ask for the audio outputs; the
 // beeper itself reaches it only through the sound module.

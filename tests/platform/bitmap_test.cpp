@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading BMP files: good files decode exactly, anything cut off, broken or not a BMP is refused
 // with the program's messages, and no pixel comes out undefined.
 #include <gtest/gtest.h>

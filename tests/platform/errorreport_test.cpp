@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error report: its text, caption and icon, and the guard around every handler.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window rules: showing, modal showing, closing and when FormActivate runs.
 #include <gtest/gtest.h>
 

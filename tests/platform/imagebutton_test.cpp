@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image button: raised, clicked by the mouse without taking the focus, showing its picture
 // centred with the bottom-left pixel's colour see-through, and keeping it when a load fails.
 #include <gtest/gtest.h>

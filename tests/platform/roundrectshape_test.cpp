@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card shape: its area is exactly the pixels it paints, every time it is worked out.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the sample game folder: they load, fit their buttons with the frame still
 // showing, and lose only their surroundings to the transparent colour.
 #include <gtest/gtest.h>

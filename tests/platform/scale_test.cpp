@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scale the windows are laid out and drawn at, and where the program takes it from.
 #include <gtest/gtest.h>
 

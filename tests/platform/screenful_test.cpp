@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a label is handed of a long text: a bounded start, decoded from no more bytes than that
 // start needs, and enough of it to fill the largest screen.
 #include <gtest/gtest.h>

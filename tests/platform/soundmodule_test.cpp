@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module is loaded at the first beep and not before, so that a game that never beeps
 // maps none of the sound system's libraries; without the module every beep rings the bell.
 // This test links nothing of Qt Multimedia itself.

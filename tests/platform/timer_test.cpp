@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-second window timer.
 #include <gtest/gtest.h>
 

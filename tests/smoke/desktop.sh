@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the smoke scripts that need a desktop of their own: a work folder, an X server (Xvfb,
 # which picks a free display itself, so that several scripts can run side by side) and openbox on
 # it, all gone again when the script exits. The script adds the processes it starts itself to

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # endgame.sh PROBE SAMPLE COMPOSITOR [PROBE OPTIONS...]: runs the end-of-game probe on an X server
 # of its own (Xvfb) with openbox and the given compositor ("none", "picom" or "xcompmgr"), in a
 # copy of the sample folder. The server picks a free display itself, so that several of these can

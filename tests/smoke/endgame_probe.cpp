@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a whole game through the program's real windows on a real X server, ending with the
 // game-over window brought up while the last question is shown modally, and watches the screen
 // through a connection of its own: the game-over window must be in front of the question card,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fitting_scale WIDTH HEIGHT: prints the factor the launcher chooses for a screen whose area free
 // of panels is that large, so that the screen checks start the game as the launcher would.
 #include <cstdio>

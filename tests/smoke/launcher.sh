@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # launcher.sh LAUNCHER XCLOSE SAMPLE WIDTH HEIGHT: on an X server of its own (Xvfb, WIDTH x HEIGHT)
 # with openbox, starts the game through the launcher in a copy of the sample folder; expects the
 # game's main window, frame and all, inside the screen and as large as one scale factor for the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screens.sh GAME FITTING SAMPLE [OUT]: on each screen size a classroom may have, starts the real
 # game under Xvfb with openbox at the factor the launcher chooses for that screen (FITTING prints
 # it), and checks that the main window is shown at that factor's size with its whole frame on the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under Xvfb in a copy of the sample folder, finds its main window
 # "Тарвелин", closes it as a user would and expects exit code 0.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program links nothing of the sound system: its sound module, which does, lies beside it and
 # offers the one function that the beeper loads at the first beep.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds a top-level window by its title and asks it to close, as a user's click on the close box
 // would (WM_DELETE_WINDOW). Exits 0 once asked, 2 if no such window came up in time.
 #include <X11/Xatom.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the window tests inside one QApplication. Listing the tests needs no application, so
 // ctest can list them without any display.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the asset generator on an empty tree and expects it to draw exactly the committed files:
 # none missing, none different, none committed that it no longer draws.
 set -euo pipefail

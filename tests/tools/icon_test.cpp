@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon as the desktop shows it: every size of the icon theme is the same picture,
 // drawn on a transparent square, and the scalable file draws it too.
 #include <gtest/gtest.h>

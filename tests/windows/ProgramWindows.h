@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: the program's four windows as start-up makes and wires them, on a
 // game folder, with a beeper that counts and a seeded random source; the fleet the main window
 // places from that seed; and the host's ways of clicking and of getting through a modal showing.

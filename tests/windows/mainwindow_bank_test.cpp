@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question file as the main window's first activation reads it: titles and questions shown in
 // the file's encoding, and a file that cannot be read.
 #include "mainwindow_fixture.h"

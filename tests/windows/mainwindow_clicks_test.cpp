@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks and ticks on the main window reach the rules with the right constants, and the rules'
 // requests come out on the window's controls and on the other windows.
 #include "mainwindow_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's tests share beyond the program's windows: a question file and pictures of
 // their own, ways to find and click the main window's controls, and what its board shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole game clicked through the real main window on the sample folder: every deck with its
 // question, the prize last, a few points, and the game-over window on the fourth tick.
 #include "mainwindow_fixture.h"

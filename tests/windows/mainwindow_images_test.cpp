@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture that cannot be loaded: the error box with the loader's message, and the button keeps
 // what it showed.
 #include "mainwindow_fixture.h"

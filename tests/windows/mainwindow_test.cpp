@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it first comes up: every control where the layout puts it, the screen
 // before any click, and where the keyboard focus goes.
 #include "mainwindow_fixture.h"

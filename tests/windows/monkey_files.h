@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game folder's files as the monkey spoils them: each picture and the question file can go
 // missing, be cut off, be replaced by noise or by another valid file, or come back as it was.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey at the controls: a seeded random stream of clicks, keys, timer ticks, activations and
 // spoiled files into the four real windows, with the game's invariants checked after every event.
 // The same seed plays the same run again; a failure names the seed and the event. Another run:

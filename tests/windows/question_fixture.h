@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the question window's tests share beyond the program's windows: the window's controls by
 // name, and a modal showing driven from inside its own event loop.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question window's layout: the card and its shape, the controls, fonts, colours and focus,
 // and how texts of any kind and length show on the card.
 #include <QGuiApplication>

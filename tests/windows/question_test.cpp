@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question window's two countdowns: ticks, beeps, the done button and Enter, activations and
 // repeated showings.
 #include <QTest>

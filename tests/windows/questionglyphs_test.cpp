@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in pictures of fresh question buttons.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four windows at the scales a classroom's screens call for, from a 1024 x 768 projector
 // (0.8) to a 4K screen (3): every place scaled, and what is drawn drawn at the screen's pixels.
 #include <QBitmap>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and exit: the window set, its order, and the exit codes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the prize banner and the game-over window share beyond the program's windows:
 // a copy of the sample folder, the score labels, and the host's clicks on the main window.
 #pragma once

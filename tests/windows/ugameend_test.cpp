@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-over window: its layout, the twelve-second sequence with its fades, the result, the
 // score texts read back, and how activations and a modal question window meet the sequence.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prize banner: its layout, three ticks to the prize question, once per run, and how clicks
 // into other windows and a question picked meanwhile meet it.
 #include <gtest/gtest.h>

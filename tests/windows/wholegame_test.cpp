@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the four real windows on the sample folder, from the first click to the
 // hidden game-over window, with every tick delivered by hand.
 #include <gtest/gtest.h>

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <vector>
+
+#include "Finding.h"
+
+namespace tarvelin::launcher {
+
+// The pictures' part of the folder check: loads each of im/*.bmp as the game does and tells which
+// will not load, be cropped, look tiny or mostly transparent.
+// Runs with the game folder as the working directory.
+void CheckPictures(std::vector<Finding>& findings);
+
+}  // namespace tarvelin::launcher
