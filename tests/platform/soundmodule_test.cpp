@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstring>
 
 #include "Beeper.h"
@@ -35,8 +36,9 @@ TEST(SoundModule, IsLoadedAtTheFirstBeepAndNotBefore) {
     SystemBeeper beeper([&rings] { ++rings; }, {Module});
     EXPECT_FALSE(Mapped("tarvelin-sound"));
     EXPECT_FALSE(Mapped("libQt6Multimedia"));
-    beeper.Beep();
-    EXPECT_TRUE(Mapped("tarvelin-sound"));
+    beeper.Beep(CountdownEnd::First);
+    // The sound thread loads it.
+    EXPECT_TRUE(QTest::qWaitFor([] { return Mapped("tarvelin-sound"); }, 5000));
     EXPECT_TRUE(Mapped("libQt6Multimedia"));
     EXPECT_LE(rings, 1) << "at most the one beep rings the bell in its place";
 }
@@ -45,8 +47,8 @@ TEST(SoundModule, WithoutTheModuleEveryBeepRingsTheBell) {
     int rings = 0;
     SystemBeeper beeper([&rings] { ++rings; }, {QStringLiteral("/nonexistent/tarvelin-sound")});
     for (int beep = 1; beep <= 3; ++beep) {
-        beeper.Beep();
-        EXPECT_EQ(rings, beep);
+        beeper.Beep(CountdownEnd::Second);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rings == beep; }, 5000)) << "beep " << beep;
     }
 }
 
@@ -74,8 +76,8 @@ TEST(SoundModule, AnInstalledProgramLoadsTheModuleFromItsModuleFolder) {
     ASSERT_FALSE(Mapped(copied.c_str()));
     int rings = 0;
     SystemBeeper beeper([&rings] { ++rings; }, places);
-    beeper.Beep();
-    EXPECT_TRUE(Mapped(copied.c_str()));
+    beeper.Beep(CountdownEnd::First);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Mapped(copied.c_str()); }, 5000));
     EXPECT_LE(rings, 1);
 }
 
