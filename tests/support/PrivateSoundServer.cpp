@@ -12,6 +12,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -19,41 +20,58 @@ namespace {
 constexpr int StartSeconds = 10;
 }
 
-// Drains one pipe sink's FIFO as fast as the server writes it, keeping the left channel.
+// Drains one pipe sink's FIFO as fast as the server writes it into a file beside it, so that
+// a long recording costs no memory.
 struct PrivateSoundServer::Recorder {
-    explicit Recorder(const QString& fifo) : fd(::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK)) {
-        if (fd >= 0) reader = std::thread([this] { Read(); });
+    Recorder(const QString& fifo, const QString& recording)
+        : fd(::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK)),
+          out(std::fopen(QFile::encodeName(recording).constData(), "wb")),
+          path(recording) {
+        if (fd >= 0 && out) reader = std::thread([this] { Read(); });
     }
     ~Recorder() {
         stop = true;
         if (reader.joinable()) reader.join();
         if (fd >= 0) ::close(fd);
+        if (out) std::fclose(out);
     }
 
     void Read() {
         char bytes[4096];
-        std::vector<char> partial;  // a frame split between two reads
         while (!stop) {
             pollfd ready{fd, POLLIN, 0};
             if (::poll(&ready, 1, 50) <= 0) continue;
             const ssize_t got = ::read(fd, bytes, sizeof bytes);
             if (got <= 0) continue;
-            partial.insert(partial.end(), bytes, bytes + got);
-            const std::size_t frames = partial.size() / 4;  // two 16-bit channels
             const std::scoped_lock hold(lock);
-            for (std::size_t f = 0; f < frames; ++f) {
-                const auto low = static_cast<unsigned char>(partial[4 * f]);
-                const auto high = static_cast<unsigned char>(partial[4 * f + 1]);
-                left.push_back(static_cast<std::int16_t>(low | high << 8));
-            }
-            partial.erase(partial.begin(), partial.begin() + static_cast<std::ptrdiff_t>(frames * 4));
+            std::fwrite(bytes, 1, static_cast<std::size_t>(got), out);
+            std::fflush(out);
         }
     }
 
+    // The left channel of the frames written so far.
+    std::vector<std::int16_t> Left() const {
+        QByteArray bytes;
+        {
+            const std::scoped_lock hold(lock);
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+        }
+        std::vector<std::int16_t> left;
+        left.reserve(static_cast<std::size_t>(bytes.size() / 4));
+        for (qsizetype at = 0; at + 3 < bytes.size(); at += 4) {  // two 16-bit channels a frame
+            const auto low = static_cast<unsigned char>(bytes[at]);
+            const auto high = static_cast<unsigned char>(bytes[at + 1]);
+            left.push_back(static_cast<std::int16_t>(low | high << 8));
+        }
+        return left;
+    }
+
     int fd;
+    std::FILE* out;
+    QString path;
     std::atomic<bool> stop{false};
     mutable std::mutex lock;
-    std::vector<std::int16_t> left;
     std::thread reader;
 };
 
@@ -70,7 +88,7 @@ PrivateSoundServer::PrivateSoundServer(const QStringList& pipeSinks) : sinks_(pi
             problem_ = QStringLiteral("cannot make the FIFO ") + fifo;
             return;
         }
-        recorders_.push_back(std::make_unique<Recorder>(fifo));
+        recorders_.push_back(std::make_unique<Recorder>(fifo, folder_.filePath(sink + QStringLiteral(".raw"))));
         config += QStringLiteral("load-module module-pipe-sink sink_name=%1 file=%2 format=s16le rate=%3 channels=2 "
                                  "use_system_clock_for_timing=yes\n")
                       .arg(sink, fifo)
@@ -134,7 +152,5 @@ bool PrivateSoundServer::SetDefaultSink(const QString& name) const {
 std::vector<std::int16_t> PrivateSoundServer::Played(const QString& sink) const {
     const qsizetype index = sinks_.indexOf(sink);
     if (index < 0 || index >= static_cast<qsizetype>(recorders_.size())) return {};
-    const Recorder& recorder = *recorders_[static_cast<std::size_t>(index)];
-    const std::scoped_lock hold(recorder.lock);
-    return recorder.left;
+    return recorders_[static_cast<std::size_t>(index)]->Left();
 }
