@@ -26,7 +26,9 @@ struct EncodingEvidence {
 // "que/vopros.txt" relative to the working directory.
 class QuestionBank {
 public:
-    std::array<std::array<Text, LevelCount + 1>, ThemeCount + 1> Questions{};
+    // Every text starts empty by its own constructor. (A braced default initializer here makes
+    // clang 14 crash wherever a QuestionBank is declared.)
+    std::array<std::array<Text, LevelCount + 1>, ThemeCount + 1> Questions;
     Text PrizeQuestion;
     EncodingEvidence Encoding;
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,12 +11,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "ErrorReport.h"
 #include "FolderCheck.h"
+#include "FolderDialog.h"
 #include "GameStart.h"
 #include "Guard.h"
 #include "NewGame.h"
@@ -33,28 +32,6 @@ const QString Caption = QStringLiteral("Тарвелин");
 
 QString Percent(double factor) { return QStringLiteral("%1%").arg(qRound(factor * 100)); }
 
-// A folder picked in Qt's own dialog, the same on every desktop; "" when cancelled.
-QString AskFolder(QWidget* parent, const QString& objectName, const QString& title, const QString& start,
-                  bool newFolder) {
-    QFileDialog dialog(parent, title, start);
-    dialog.setObjectName(objectName);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (newFolder) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);  // only folders to choose among
-        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя новой папки:"));
-        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Создать"));
-    } else {
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly);
-        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Выбрать"));
-    }
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
-}
-
 QPushButton* Button(QWidget* parent, const QString& objectName, const QString& text) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(objectName);
@@ -63,7 +40,7 @@ QPushButton* Button(QWidget* parent, const QString& objectName, const QString& t
 
 }  // namespace
 
-LauncherWindow::LauncherWindow(QSettings& settings, const QString& sampleFolder, const QString& gameProgram)
+LauncherWindow::LauncherWindow(Settings& settings, const QString& sampleFolder, const QString& gameProgram)
     : settings_(settings), sample_(sampleFolder), game_(gameProgram) {
     setObjectName(QStringLiteral("Launcher"));
     setWindowTitle(QStringLiteral("Тарвелин — подготовка и запуск игры"));
@@ -71,10 +48,15 @@ LauncherWindow::LauncherWindow(QSettings& settings, const QString& sampleFolder,
     CreateControls();
     resize(860, 540);
 
-    QString folder = settings_.value(FolderKey).toString();
-    // A remembered folder that has gone since falls back to the sample.
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = sample_;
-    SelectFolder(folder);
+    const QString remembered = settings_.value(FolderKey).toString();
+    if (remembered.isEmpty()) {
+        ShowFolder(sample_, true);
+    } else if (QFileInfo(remembered).isDir()) {
+        ShowFolder(remembered, true);
+    } else {
+        missing_ = remembered;  // still remembered: it may come back
+        ShowFolder(sample_, false);
+    }
     ShowScale();
 }
 
@@ -90,6 +72,13 @@ void LauncherWindow::CreateControls() {
     auto* choose = Button(this, QStringLiteral("chooseFolder"), QStringLiteral("Выбрать папку…"));
     folderRow->addWidget(choose);
     layout->addLayout(folderRow);
+
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("notice"));
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setWordWrap(true);
+    notice_->setStyleSheet(QStringLiteral("color: #a00000"));
+    layout->addWidget(notice_);
 
     layout->addWidget(new QLabel(QStringLiteral("Проверка папки:"), this));
     report_ = new QListWidget(this);
@@ -136,16 +125,44 @@ void LauncherWindow::CreateControls() {
 }
 
 void LauncherWindow::SelectFolder(const QString& folder) {
+    missing_.clear();
+    ShowFolder(folder, true);
+}
+
+void LauncherWindow::ShowFolder(const QString& folder, bool remember) {
     folder_ = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     folderLine_->setText(QDir::toNativeSeparators(folder_));
-    settings_.setValue(FolderKey, folder_);
+    if (remember) Remember(FolderKey, folder_);
     status_->clear();
+    ShowNotice();
     Recheck();
 }
 
 void LauncherWindow::Recheck() {
+    if (!missing_.isEmpty() && QFileInfo(missing_).isDir()) {
+        const QString back = missing_;  // SelectFolder forgets what is missing
+        SelectFolder(back);             // the memory stick is in: back to the teacher's folder
+        return;
+    }
     findings_ = CheckGameFolder(folder_);
     ShowReport();
+}
+
+void LauncherWindow::Remember(const QString& key, const QString& value) {
+    settings_.setValue(key, value);
+    ShowNotice();
+}
+
+void LauncherWindow::ShowNotice() {
+    QStringList notes;
+    if (!missing_.isEmpty())
+        notes << QStringLiteral("Папки игры %1 сейчас нет (может быть, не вставлена флешка). Вставьте её и нажмите "
+                                "«Проверить снова» или выберите другую папку кнопкой «Выбрать папку…». Пока открыт "
+                                "пример игры; запомненная папка не забыта.")
+                     .arg(QDir::toNativeSeparators(missing_));
+    if (!settings_.Problem().isEmpty()) notes << settings_.Problem();
+    notice_->setText(notes.join(u'\n'));
+    notice_->setVisible(!notes.isEmpty());
 }
 
 void LauncherWindow::ShowReport() {
@@ -174,9 +191,13 @@ QString LauncherWindow::ScaleSetting() const { return settings_.value(ScaleKey, 
 
 void LauncherWindow::ShowScale() {
     const QString setting = ScaleSetting();
-    int index = scale_->findData(setting);
+    // The box shows what the game gets: a factor the setting fixes, else the fitting one, as for
+    // "auto" (the setting may hold anything, written by hand).
+    const std::optional<double> fixed = ParseScale(setting.trimmed().toStdString());
+    const QString shown = fixed ? QString::number(*fixed) : QStringLiteral("auto");
+    int index = scale_->findData(shown);
     if (index < 0) {
-        scale_->addItem(Percent(ParseScale(setting.toStdString()).value_or(1.0)), setting);
+        scale_->addItem(Percent(*fixed), shown);
         index = scale_->count() - 1;
     }
     scale_->setCurrentIndex(index);
@@ -188,7 +209,7 @@ void LauncherWindow::ShowScale() {
 }
 
 void LauncherWindow::ScaleChanged() {
-    settings_.setValue(ScaleKey, scale_->currentData().toString());
+    Remember(ScaleKey, scale_->currentData().toString());
     ShowScale();
 }
 

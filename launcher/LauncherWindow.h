@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "Finding.h"
+#include "Settings.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSettings;
 
 namespace tarvelin::launcher {
 
@@ -24,7 +24,7 @@ class LauncherWindow : public QWidget {
 public:
     // `settings` keeps the folder and the scale between runs; `gameProgram` may be "" when the
     // game was not found.
-    LauncherWindow(QSettings& settings, const QString& sampleFolder, const QString& gameProgram);
+    LauncherWindow(Settings& settings, const QString& sampleFolder, const QString& gameProgram);
 
     QString Folder() const { return folder_; }
     // Makes the folder the game folder, remembers it and shows its check.
@@ -35,7 +35,11 @@ public:
 
 private:
     void CreateControls();
+    // Shows the folder and its check; `remember` keeps it as the folder for the next runs too.
+    void ShowFolder(const QString& folder, bool remember);
     void Recheck();
+    void ShowNotice();
+    void Remember(const QString& key, const QString& value);
     void ShowReport();
     void ShowScale();
     QString ScaleSetting() const;
@@ -48,16 +52,20 @@ private:
     void NewGameClick();
     void ScaleChanged();
 
-    QSettings& settings_;
+    Settings& settings_;
     QString sample_;
     QString game_;
     QString folder_;
+    // The folder remembered from the last run while it cannot be found (a memory stick not yet
+    // inserted): the sample stands in for it until it is back or another folder is chosen.
+    QString missing_;
     std::vector<Finding> findings_;
 
     QLineEdit* folderLine_ = nullptr;
     QListWidget* report_ = nullptr;
     QComboBox* scale_ = nullptr;
     QLabel* scaleNote_ = nullptr;
+    QLabel* notice_ = nullptr;
     QLabel* status_ = nullptr;
 };
 

@@ -5,7 +5,8 @@
 namespace tarvelin::launcher {
 
 // Copies the sample game folder, with everything in it, into `target`, which must not exist yet or
-// be an empty folder. Returns "" on success, else what went wrong, in Russian.
+// be an empty folder, and must not lie inside the sample. Returns "" on success, else what went
+// wrong, in Russian; a copy that fails (a full disk) removes whatever it made.
 QString CopySample(const QString& sample, const QString& target);
 
 }  // namespace tarvelin::launcher

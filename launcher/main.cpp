@@ -5,7 +5,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QSettings>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -17,6 +16,7 @@
 #include "GameLocation.h"
 #include "GameStart.h"
 #include "LauncherWindow.h"
+#include "Settings.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ int Check(const QString& folder) {
     return HasErrors(findings) ? 1 : 0;
 }
 
-int Window(QApplication& app, QSettings& settings, const QString& folder) {
+int Window(QApplication& app, Settings& settings, const QString& folder) {
     LauncherWindow window(settings, SampleFolder(), GameProgram());
     if (!folder.isEmpty()) window.SelectFolder(folder);
     window.show();
@@ -40,7 +40,7 @@ int Window(QApplication& app, QSettings& settings, const QString& folder) {
 
 // Starts the game in the folder when its check finds no error and waits for it; with an error,
 // opens the window on the folder's report instead.
-int Start(QApplication& app, QSettings& settings, const QString& folder) {
+int Start(QApplication& app, Settings& settings, const QString& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     if (HasErrors(findings)) {
         // Said where the command was typed as well, in case no one looks at the screen.
@@ -81,8 +81,8 @@ int Run(int argc, char** argv) {
     if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarvelin"),
-                       QStringLiteral("tarvelin-start"));
+    Settings settings(Settings::UserFile());
+    if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
     switch (call.mode) {
     case Invocation::Mode::Start: return Start(app, settings, folder);
     case Invocation::Mode::Sample: return Start(app, settings, SampleFolder());

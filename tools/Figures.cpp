@@ -10,6 +10,8 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;  // clang 14 deduces no aggregate's arguments by itself
 
 Point OnCircle(Point centre, double radius, double degrees) {
     const double a = degrees * std::numbers::pi / 180.0;

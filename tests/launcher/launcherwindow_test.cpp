@@ -12,14 +12,16 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "CraftedFolder.h"
 #include "Dialogs.h"
 #include "FolderCheck.h"
 #include "LauncherWindow.h"
+#include "GameStart.h"
+#include "Settings.h"
 
 namespace tarvelin::launcher {
 namespace {
@@ -86,7 +88,7 @@ protected:
 
     QTemporaryDir temp_;
     QString game_;
-    QSettings settings_{temp_.filePath(QStringLiteral("launcher.ini")), QSettings::IniFormat};
+    Settings settings_{temp_.filePath(QStringLiteral("launcher.ini"))};
 };
 
 TEST_F(LauncherWindowTest, TheFirstTimeItShowsTheSampleGameReady) {
@@ -124,9 +126,56 @@ TEST_F(LauncherWindowTest, AChosenFolderShowsItsReportWithErrorsAndWarningsMarke
     EXPECT_EQ(again->Folder(), QDir::cleanPath(folder.Path()));
 }
 
-TEST_F(LauncherWindowTest, AFolderRememberedButGoneFallsBackToTheSample) {
-    settings_.setValue(QStringLiteral("folder"), temp_.filePath(QStringLiteral("gone")));
-    EXPECT_EQ(Open()->Folder(), Sample);
+// A memory stick not inserted yet: its folder stays remembered, the sample stands in for this run
+// only, and the folder is taken again once it is back.
+TEST_F(LauncherWindowTest, AFolderRememberedButMissingIsKeptWhileTheSampleStandsIn) {
+    CraftedFolder folder;
+    const QString away = folder.Path() + QStringLiteral("-away");
+    ASSERT_TRUE(QDir().rename(folder.Path(), away));
+    settings_.setValue(QStringLiteral("folder"), folder.Path());
+    const auto window = Open();
+    EXPECT_EQ(window->Folder(), Sample);
+    EXPECT_EQ(settings_.value(QStringLiteral("folder")).toString(), folder.Path());
+    EXPECT_EQ(Settings(settings_.File()).value(QStringLiteral("folder")).toString(), folder.Path());
+    auto* notice = Find<QLabel>(*window, "notice");
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_TRUE(notice->text().contains(QDir::toNativeSeparators(folder.Path()))) << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("«Выбрать папку…»")));
+
+    ASSERT_TRUE(QDir().rename(away, folder.Path()));
+    Click(*window, "recheck");
+    EXPECT_EQ(window->Folder(), QDir::cleanPath(folder.Path()));
+    EXPECT_TRUE(notice->isHidden());
+}
+
+TEST_F(LauncherWindowTest, ASettingsFileThatIsNoFileIsToldInTheWindow) {
+    const QString pipe = temp_.filePath(QStringLiteral("pipe.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    Settings settings(pipe);
+    LauncherWindow window(settings, Sample, game_);
+    EXPECT_EQ(window.Folder(), Sample);
+    auto* notice = Find<QLabel>(window, "notice");
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("не обычный файл"))) << notice->text().toStdString();
+}
+
+// The box shows the factor the game will get; a setting that is no factor means the fitting one.
+TEST_F(LauncherWindowTest, TheScaleBoxShowsWhatTheGameWillGetWhateverTheSettingHolds) {
+    const struct {
+        const char* setting;
+        const char* shown;
+    } cases[] = {{"nan", "по экрану"}, {"-1", "по экрану"}, {"1e308", "по экрану"}, {"abc", "по экрану"},
+                 {"inf", "по экрану"}, {"", "по экрану"},   {"150%", "150%"},       {"1,5", "150%"},
+                 {"1.1", "110%"}};
+    for (const auto& c : cases) {
+        settings_.setValue(QStringLiteral("scale"), QString::fromUtf8(c.setting));
+        const auto window = Open();
+        const QString used = QStringLiteral("%1%").arg(qRound(GameScale(QString::fromUtf8(c.setting)) * 100));
+        EXPECT_EQ(Find<QComboBox>(*window, "scale")->currentText(), QString::fromUtf8(c.shown)) << c.setting;
+        if (QString::fromUtf8(c.shown) != QStringLiteral("по экрану")) {
+            EXPECT_EQ(used, QString::fromUtf8(c.shown)) << c.setting;
+        }
+        EXPECT_TRUE(Find<QLabel>(*window, "scaleNote")->text().contains(used)) << c.setting;
+    }
 }
 
 TEST_F(LauncherWindowTest, PlayStartsTheGameInTheFolderWithTheScaleFactor) {
@@ -193,6 +242,24 @@ TEST_F(LauncherWindowTest, NewGameCopiesTheSampleIntoANewFolderThatPassesAndSele
     EXPECT_TRUE(CheckGameFolder(made).empty());
     EXPECT_EQ(Report(*window), QStringList{QStringLiteral("Игра готова: ошибок и предупреждений нет.")});
     EXPECT_EQ(settings_.value(QStringLiteral("folder")).toString(), made);
+}
+
+// Qt's dialog for a new name goes into an existing folder; an empty one is taken as it is.
+TEST_F(LauncherWindowTest, NewGameGoesIntoAnExistingEmptyFolderChosenInTheDialog) {
+    const QString empty = temp_.filePath(QStringLiteral("Пустая"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    const auto seen = WhenDialogShows(QStringLiteral("NewGameDialog"), [this](QDialog* dialog) {
+        auto* files = static_cast<QFileDialog*>(dialog);
+        files->setDirectory(temp_.path());
+        files->selectFile(QStringLiteral("Пустая"));
+        dialog->accept();
+        if (dialog->isVisible()) dialog->reject();  // not taken: end the test instead of waiting
+    });
+    const auto window = Open();
+    Click(*window, "newGame");
+    EXPECT_TRUE(*seen);
+    EXPECT_EQ(window->Folder(), empty);
+    EXPECT_TRUE(QFile::exists(empty + QStringLiteral("/que/vopros.txt")));
 }
 
 TEST_F(LauncherWindowTest, OpenFolderHandsTheFolderToTheFileManager) {

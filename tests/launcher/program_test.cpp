@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "CraftedFolder.h"
 
@@ -141,6 +143,41 @@ TEST_F(InstalledLauncher, AFolderWithoutErrorsStartsTheGameThereAtOnce) {
     bool number = false;
     const double scale = note[1].toDouble(&number);
     EXPECT_TRUE(number && scale >= 0.75 && scale <= 3) << note[1].toStdString();
+}
+
+// Where the launcher keeps its settings in this test's configuration folder.
+class SettingsOfInstalledLauncher : public InstalledLauncher {
+protected:
+    QString SettingsFile() const { return root_.filePath(QStringLiteral("tarvelin/tarvelin-start.ini")); }
+};
+
+// A named pipe under the settings file's name would block the launcher before anything else.
+TEST_F(SettingsOfInstalledLauncher, APipeInPlaceOfTheSettingsIsPassedByToldAndLeft) {
+    QDir().mkpath(QFileInfo(SettingsFile()).path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(SettingsFile()).constData(), 0600), 0);
+    CraftedFolder folder;
+    const Outcome started = Start({folder.Path()});
+    EXPECT_EQ(started.code, 7);
+    EXPECT_TRUE(started.err.contains(QStringLiteral("не обычный файл"))) << started.err.toStdString();
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(SettingsFile()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// The settings written through a link would replace what it points to (as root, a device).
+TEST_F(SettingsOfInstalledLauncher, ALinkInPlaceOfTheSettingsIsNotWrittenThrough) {
+    QDir().mkpath(QFileInfo(SettingsFile()).path());
+    const QString target = root_.filePath(QStringLiteral("precious.txt"));
+    QFile precious(target);
+    ASSERT_TRUE(precious.open(QIODevice::WriteOnly));
+    precious.write("the teacher's own file\n");
+    precious.close();
+    ASSERT_TRUE(QFile::link(target, SettingsFile()));
+    CraftedFolder folder;
+    EXPECT_EQ(Start({folder.Path()}).code, 7);
+    ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
+    EXPECT_EQ(precious.readAll(), QByteArray("the teacher's own file\n"));
+    EXPECT_TRUE(QFileInfo(SettingsFile()).isSymLink());
 }
 
 TEST_F(InstalledLauncher, TheSampleIsFoundUnderShare) {

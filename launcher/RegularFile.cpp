@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+namespace tarvelin::launcher {
+
+namespace {
+
+QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Closes the descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        done += wrote;
+    }
+    return true;
+}
+
+}  // namespace
+
+FileRead ReadRegularFile(const QString& path, qint64 limit) {
+    FileRead result;
+    // Not blocking: a pipe opens at once and is then refused as not regular.
+    const Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return result;
+        result.outcome = errno == ELOOP ? FileRead::Outcome::NotRegular : FileRead::Outcome::Failed;
+        result.reason = Reason(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        result.outcome = FileRead::Outcome::Failed;
+        result.reason = Reason(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.outcome = FileRead::Outcome::NotRegular;
+        return result;
+    }
+    // One byte more than allowed tells a file that grew since it was measured.
+    QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(info.st_size, limit) + 1), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.outcome = FileRead::Outcome::Failed;
+            result.reason = Reason(errno);
+            return result;
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    if (info.st_size > limit || got > limit) {
+        result.outcome = FileRead::Outcome::TooLarge;
+        result.size = std::max<qint64>(info.st_size, got);
+        return result;
+    }
+    bytes.truncate(got);
+    result.outcome = FileRead::Outcome::Read;
+    result.bytes = bytes;
+    return result;
+}
+
+QString ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder)) return QStringLiteral("не удалось создать папку «%1»").arg(folder);
+    const QByteArray name = QFile::encodeName(info.absoluteFilePath());
+    struct stat existing {};
+    if (::lstat(name.constData(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        return QStringLiteral("«%1» — не обычный файл, он не будет заменён").arg(path);
+    // A fresh name of our own beside it: O_EXCL creates it anew and never follows a link.
+    QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral("-XXXXXX"));
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0) return QStringLiteral("не удалось записать в папку «%1»: %2").arg(folder, Reason(errno));
+    const bool written = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    const int writeError = errno;
+    const bool closed = ::close(fd.release()) == 0;
+    if (!written || !closed || ::rename(temporary.constData(), name.constData()) != 0) {
+        const int error = written && closed ? errno : writeError;
+        ::unlink(temporary.constData());
+        return QStringLiteral("не удалось записать «%1»: %2").arg(path, Reason(error));
+    }
+    return {};
+}
+
+}  // namespace tarvelin::launcher

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "RegularFile.h"
+
+namespace tarvelin::launcher {
+
+namespace {
+
+// The INI text itself is QSettings' own, read and written on a private copy: its quoting and
+// escaping stay Qt's, and files written by earlier versions keep working.
+const QString CopyName = QStringLiteral("settings.ini");
+
+QMap<QString, QVariant> ParseIni(const QByteArray& bytes) {
+    QMap<QString, QVariant> values;
+    QTemporaryDir dir;
+    QFile copy(dir.filePath(CopyName));
+    if (!dir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) return values;
+    copy.close();
+    const QSettings ini(copy.fileName(), QSettings::IniFormat);
+    for (const QString& key : ini.allKeys()) values.insert(key, ini.value(key));
+    return values;
+}
+
+std::optional<QByteArray> FormatIni(const QMap<QString, QVariant>& values) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) return std::nullopt;
+    {
+        QSettings ini(dir.filePath(CopyName), QSettings::IniFormat);
+        for (auto it = values.begin(); it != values.end(); ++it) ini.setValue(it.key(), it.value());
+        ini.sync();
+        if (ini.status() != QSettings::NoError) return std::nullopt;
+    }
+    QFile copy(dir.filePath(CopyName));
+    if (!copy.open(QIODevice::ReadOnly)) return std::nullopt;
+    return copy.readAll();
+}
+
+QString Shown(const QString& file) { return QDir::toNativeSeparators(file); }
+
+}  // namespace
+
+QString Settings::UserFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/tarvelin/tarvelin-start.ini");
+}
+
+Settings::Settings(const QString& file) : file_(file) { Load(); }
+
+QVariant Settings::value(const QString& key, const QVariant& fallback) const { return values_.value(key, fallback); }
+
+void Settings::setValue(const QString& key, const QVariant& value) {
+    values_.insert(key, value);
+    Save();
+}
+
+void Settings::Load() {
+    const FileRead read = ReadRegularFile(file_, LargestFile);
+    switch (read.outcome) {
+    case FileRead::Outcome::Read: values_ = ParseIni(read.bytes); return;
+    case FileRead::Outcome::Absent: return;
+    case FileRead::Outcome::NotRegular:
+        problem_ = QStringLiteral("Файл настроек %1 — не обычный файл (канал, устройство, папка или ссылка): он не "
+                                  "прочитан и не будет перезаписан, настройки не сохраняются.")
+                       .arg(Shown(file_));
+        writable_ = false;
+        return;
+    case FileRead::Outcome::TooLarge:
+        problem_ = QStringLiteral("Файл настроек %1 слишком большой (%2 байт, а настройки занимают меньше %3): он "
+                                  "не прочитан и будет заменён при сохранении.")
+                       .arg(Shown(file_))
+                       .arg(read.size)
+                       .arg(LargestFile);
+        return;
+    case FileRead::Outcome::Failed:
+        problem_ = QStringLiteral("Файл настроек %1 не прочитан: %2.").arg(Shown(file_), read.reason);
+        return;
+    }
+}
+
+void Settings::Save() {
+    if (!writable_) return;
+    const std::optional<QByteArray> text = FormatIni(values_);
+    const QString failure = text ? ReplaceRegularFile(file_, *text)
+                                 : QStringLiteral("нет места для временного файла в %1").arg(Shown(QDir::tempPath()));
+    if (!failure.isEmpty()) problem_ = QStringLiteral("Настройки не сохранены: %1.").arg(failure);
+}
+
+}  // namespace tarvelin::launcher

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The launcher's settings file: read only when it is a small regular file, written only as a
+// regular file of its own, renamed into place.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "Settings.h"
+
+namespace tarvelin::launcher {
+namespace {
+
+class SettingsFile : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(temp_.isValid()); }
+    QString Path(const QString& name = QStringLiteral("tarvelin/tarvelin-start.ini")) const {
+        return temp_.filePath(name);
+    }
+    void Write(const QString& path, const QByteArray& bytes) const {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    // The names in the settings folder: no temporary file may be left behind.
+    QStringList Entries() const {
+        return QDir(QFileInfo(Path()).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir temp_;
+};
+
+TEST_F(SettingsFile, ValuesSurviveARunAndTheFileIsARegularFileOfItsOwn) {
+    {
+        Settings settings(Path());
+        EXPECT_TRUE(settings.Problem().isEmpty());
+        EXPECT_FALSE(settings.value(QStringLiteral("folder")).isValid());
+        settings.setValue(QStringLiteral("folder"), QStringLiteral("/media/флешка/Моя игра, 5 \"Б\" класс"));
+        settings.setValue(QStringLiteral("scale"), QStringLiteral("1.5"));
+        EXPECT_TRUE(settings.Problem().isEmpty()) << settings.Problem().toStdString();
+    }
+    const Settings again(Path());
+    EXPECT_EQ(again.value(QStringLiteral("folder")).toString(), QStringLiteral("/media/флешка/Моя игра, 5 \"Б\" класс"));
+    EXPECT_EQ(again.value(QStringLiteral("scale")).toString(), QStringLiteral("1.5"));
+    EXPECT_EQ(again.value(QStringLiteral("fullScreen"), true).toBool(), true);  // a key never set
+    EXPECT_TRUE(QFileInfo(Path()).isFile() && !QFileInfo(Path()).isSymLink());
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("tarvelin-start.ini")});
+}
+
+TEST_F(SettingsFile, AFileWrittenByQSettingsIsRead) {
+    Write(Path(), "[General]\nfolder=/home/u/\\x418\\x433\\x440\\x430\nscale=1.25\n");
+    const Settings settings(Path());
+    EXPECT_EQ(settings.value(QStringLiteral("folder")).toString(), QStringLiteral("/home/u/Игра"));
+    EXPECT_EQ(settings.value(QStringLiteral("scale")).toString(), QStringLiteral("1.25"));
+}
+
+// Whatever stands under the file's name that is not a regular file of ours: not read (a pipe would
+// block the launcher before its window), not written through, not replaced.
+struct Stranger {
+    const char* name;
+    void (*make)(const QString& path, const QString& elsewhere);
+};
+void PrintTo(const Stranger& s, std::ostream* out) { *out << s.name; }
+
+class NotARegularFile : public SettingsFile, public testing::WithParamInterface<Stranger> {};
+
+TEST_P(NotARegularFile, CountsAsAbsentIsToldAndIsLeftAsItIs) {
+    const QString elsewhere = temp_.filePath(QStringLiteral("elsewhere.txt"));
+    Write(elsewhere, "[General]\nfolder=/somewhere\n");
+    QDir().mkpath(QFileInfo(Path()).path());
+    GetParam().make(Path(), elsewhere);
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Path()).constData(), &before), 0);
+
+    Settings settings(Path());
+    EXPECT_FALSE(settings.value(QStringLiteral("folder")).isValid());
+    EXPECT_TRUE(settings.Problem().contains(QStringLiteral("не обычный файл"))) << settings.Problem().toStdString();
+    settings.setValue(QStringLiteral("folder"), QStringLiteral("/new"));
+    EXPECT_EQ(settings.value(QStringLiteral("folder")).toString(), QStringLiteral("/new"));  // for this run
+
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Path()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(Read(elsewhere), QByteArray("[General]\nfolder=/somewhere\n"));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("tarvelin-start.ini")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NotARegularFile,
+    testing::Values(
+        Stranger{"NamedPipe", [](const QString& path, const QString&) {
+                     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                 }},
+        Stranger{"LinkToAFileElsewhere", [](const QString& path, const QString& elsewhere) {
+                     ASSERT_TRUE(QFile::link(elsewhere, path));
+                 }},
+        Stranger{"LinkToADevice", [](const QString& path, const QString&) {
+                     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path));
+                 }},
+        Stranger{"Folder", [](const QString& path, const QString&) { ASSERT_TRUE(QDir().mkdir(path)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, AFileLargerThanSettingsEverAreIsRefusedUnreadAndReplacedOnSaving) {
+    QByteArray big;
+    while (big.size() <= 4 * Settings::LargestFile) big += "[General]\nfolder=/x\n";
+    Write(Path(), big);
+    Settings settings(Path());
+    EXPECT_FALSE(settings.value(QStringLiteral("folder")).isValid());
+    EXPECT_TRUE(settings.Problem().contains(QStringLiteral("слишком большой"))) << settings.Problem().toStdString();
+    settings.setValue(QStringLiteral("folder"), QStringLiteral("/new"));
+    EXPECT_LT(QFileInfo(Path()).size(), 100);
+    EXPECT_EQ(Settings(Path()).value(QStringLiteral("folder")).toString(), QStringLiteral("/new"));
+}
+
+// A settings folder that cannot be made (a file stands in its place).
+TEST_F(SettingsFile, AFileThatCannotBeWrittenIsToldAndTheValueStaysForThisRun) {
+    Write(temp_.filePath(QStringLiteral("tarvelin")), "not a folder");
+    Settings settings(Path());
+    settings.setValue(QStringLiteral("scale"), QStringLiteral("1.5"));
+    EXPECT_TRUE(settings.Problem().contains(QStringLiteral("не сохранены"))) << settings.Problem().toStdString();
+    EXPECT_EQ(settings.value(QStringLiteral("scale")).toString(), QStringLiteral("1.5"));
+    EXPECT_EQ(Read(temp_.filePath(QStringLiteral("tarvelin"))), QByteArray("not a folder"));
+}
+
+}  // namespace
+}  // namespace tarvelin::launcher
