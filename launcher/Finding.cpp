@@ -48,7 +48,7 @@ std::string_view KindName(Kind kind) {
         case Kind::PictureTooSmall: return "PictureTooSmall";
         case Kind::PictureMostlyTransparent: return "PictureMostlyTransparent";
     }
-    return "Kind(" + std::to_string(static_cast<int>(kind)) + ")";
+    return "(not a kind)";
 }
 
 std::ostream& operator<<(std::ostream& out, Kind kind) { return out << KindName(kind); }
