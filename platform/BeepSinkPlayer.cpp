@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module: plays the beeps through Qt Multimedia. Built on its own and loaded by the
-// program at the first beep; see SoundModule.h.
+// program when the first countdown begins; see SoundModule.h.
 //
 // Each beep gets an audio output stream of its own: one stream played again and again shrinks
 // its buffer on every play until it underflows into silence after about ten beeps. And Qt ends a

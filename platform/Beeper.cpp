@@ -41,24 +41,31 @@ SystemBeeper::SystemBeeper(std::function<void()> bell, QStringList soundModules)
 
 SystemBeeper::~SystemBeeper() = default;
 
-void SystemBeeper::Beep(CountdownEnd which) {
+SoundThread& SystemBeeper::Sound() {
     if (!sound_)
         sound_ = std::make_unique<SoundThread>(soundModules_, [this](const SoundAnswer& answer) {
             Guarded([&] { Answered(answer); });
         });
+    return *sound_;
+}
+
+void SystemBeeper::Prepare() {
+    if (waiting_ || (sound_ && ready_)) return;
+    waiting_ = true;
+    Sound().Check();
+}
+
+void SystemBeeper::Beep(CountdownEnd which) {
     // Sound is not ready, or the sound thread is still busy with the last request: the bell now,
     // rather than a beep heard late or never.
     if (waiting_ || !ready_) {
         bell_();
-        if (!waiting_) {
-            waiting_ = true;
-            sound_->Check();
-        }
+        Prepare();
         return;
     }
     auto ticket = std::make_shared<BeepTicket>();
     waiting_ = true;
-    sound_->Play(which, ticket);
+    Sound().Play(which, ticket);
     QTimer::singleShot(StartLimit, &limits_, [this, ticket] {
         Guarded([&] {
             if (!ticket->TakeForBell()) return;

@@ -23,6 +23,8 @@ class Beeper {
 public:
     virtual ~Beeper();
     virtual void Beep(CountdownEnd which) = 0;
+    // A countdown has begun: a beep will be asked for in a while. Returns at once.
+    virtual void Prepare() {}
 };
 
 // Plays the program's beeps through the sound system on the desktop's default output, so that a
@@ -31,7 +33,8 @@ public:
 // server, no output, an error, a server that does not answer in time), the bell rings in its
 // place, and one line on the standard error says why, once. The sound system costs time and
 // memory that a run without any countdown never needs: its module is loaded, on the sound
-// thread, at the first beep.
+// thread, when the first countdown begins (or at the first beep, whichever comes first), so that
+// the first beep plays on time.
 class SystemBeeper : public Beeper {
 public:
     // The bell that stands in where no sound can be played; QApplication::beep by default. The
@@ -39,8 +42,12 @@ public:
     explicit SystemBeeper(std::function<void()> bell = {}, QStringList soundModules = {});
     ~SystemBeeper() override;
     void Beep(CountdownEnd which) override;
+    // Loads the sound module and finds out whether a beep could play, in the background; again
+    // after sound has failed, to hear whether it is back.
+    void Prepare() override;
 
 private:
+    SoundThread& Sound();
     void Answered(const SoundAnswer& answer);
     void Report(const std::string& problem);
 

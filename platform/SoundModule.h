@@ -8,9 +8,9 @@
 namespace tarvelin {
 
 // What the sound module gives the program: a player of the program's beeps. The module holds all
-// that touches Qt Multimedia and the sound server and is loaded at the first beep, so that a game
-// that never beeps maps none of the sound system's libraries. All here is inline: the module
-// needs nothing of the program's own code.
+// that touches Qt Multimedia and the sound server and is loaded when the first countdown begins,
+// so that a game that never shows a question maps none of the sound system's libraries. All here
+// is inline: the module needs nothing of the program's own code.
 //
 // Every call may block for as long as the sound server takes to answer (one that accepts a
 // connection and never answers holds the caller for 30 s inside Qt): the program makes, calls and

@@ -92,6 +92,7 @@ void TForm1::FormActivate() {
     tim1->SetCaption(QString::number(CountdownSeconds));
     tim2->SetCaption(QString::number(CountdownSeconds));
     Timer1.SetEnabled(true);  // a timer already running keeps its phase
+    beeper_.Prepare();        // 30 s ahead of the first beep
 }
 
 void TForm1::Timer1Timer() {

@@ -33,6 +33,7 @@ TEST(BeepsAtASink, AWholeGamesBeepsAreAllHeardWholeAndCleanOnTheDefaultOutputOfT
     qputenv("PULSE_SERVER", server.Address());
     int rings = 0;
     SystemBeeper beeper([&rings] { ++rings; }, {QStringLiteral(TARVELIN_SOUND_MODULE)});
+    beeper.Prepare();  // as the question card does when its countdown begins
     const Wave first = ReadResourceWave(QStringLiteral(":/beep-first.wav"));
     const Wave second = ReadResourceWave(QStringLiteral(":/beep-second.wav"));
     ASSERT_EQ(first.problem + second.problem, "");
@@ -56,7 +57,9 @@ TEST(BeepsAtASink, AWholeGamesBeepsAreAllHeardWholeAndCleanOnTheDefaultOutputOfT
         beeper.Beep(firstCountdown ? CountdownEnd::First : CountdownEnd::Second);
         ++played;
     });
-    countdownEnds.start();
+    // The first beep comes two periods after the countdown began, as a card's first beep comes 30 s
+    // after it.
+    QTimer::singleShot(BeepEveryMs, &countdownEnds, qOverload<>(&QTimer::start));
     loop.exec();
 
     EXPECT_EQ(rings, 0) << "the bell rang in place of a beep";

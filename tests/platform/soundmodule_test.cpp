@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound module is loaded at the first beep and not before, so that a game that never beeps
-// maps none of the sound system's libraries; without the module every beep rings the bell.
+// The sound module is loaded when the first countdown begins or at the first beep, and not
+// before, so that a game that never beeps maps none of the sound system's libraries; without the
+// module every beep rings the bell.
 // This test links nothing of Qt Multimedia itself.
 #include <gtest/gtest.h>
 #include <link.h>
@@ -41,6 +42,15 @@ TEST(SoundModule, IsLoadedAtTheFirstBeepAndNotBefore) {
     EXPECT_TRUE(QTest::qWaitFor([] { return Mapped("tarvelin-sound"); }, 5000));
     EXPECT_TRUE(Mapped("libQt6Multimedia"));
     EXPECT_LE(rings, 1) << "at most the one beep rings the bell in its place";
+}
+
+// The question card prepares the sound as its countdown begins, 30 s before the first beep.
+TEST(SoundModule, IsLoadedInTheBackgroundWhenACountdownBegins) {
+    if (Mapped("tarvelin-sound")) GTEST_SKIP() << "loaded already by an earlier test of this run";
+    SystemBeeper beeper([] {}, {Module});
+    beeper.Prepare();
+    EXPECT_TRUE(QTest::qWaitFor([] { return Mapped("tarvelin-sound"); }, 5000));
+    EXPECT_TRUE(Mapped("libQt6Multimedia"));
 }
 
 TEST(SoundModule, WithoutTheModuleEveryBeepRingsTheBell) {

@@ -35,6 +35,7 @@ TEST_F(QuestionWindow, AnUndisturbedShowingCountsDownSecondBySecond) {
     EXPECT_EQ(Tim2(), "30");
     EXPECT_TRUE(form.Timer1.Enabled());
     EXPECT_EQ(form.Timer1.Interval(), 1000);
+    EXPECT_EQ(beeper.prepared, 1) << "the sound is made ready as the countdown begins";
 
     int widthAtTwoDigits = 0;
     for (int s = 1; s <= 60; ++s) {
