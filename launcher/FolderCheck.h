@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QString>
+#include <QByteArray>
+#include <QStringList>
 #include <vector>
 
 #include "Finding.h"
@@ -9,8 +10,9 @@ namespace tarvelin::launcher {
 
 // Checks a game folder as the game would meet it when started there: reads the question file and
 // the eight pictures through the game's own readers, decodes and measures the texts on the game's
-// own labels. Errors first for each file, in the order the game uses the files.
-std::vector<Finding> CheckGameFolder(const QString& folder);
+// own labels. Errors first for each file, in the order the game uses the files. The folder is
+// given as the file system's bytes (QFile::encodeName of a name from Qt).
+std::vector<Finding> CheckGameFolder(const QByteArray& folder);
 
 // The report as printed: one line per finding, then the summary line.
 QStringList ReportLines(const std::vector<Finding>& findings);

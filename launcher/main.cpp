@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarvelin-start: checks a game folder and starts the game in it.
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "Arguments.h"
+#include "DisplayRequired.h"
 #include "Fonts.h"
+#include "FileName.h"
 #include "FolderCheck.h"
+#include "FolderSetting.h"
 #include "GameLocation.h"
 #include "GameStart.h"
 #include "LauncherWindow.h"
@@ -25,13 +28,13 @@ using namespace tarvelin::launcher;
 void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
 
 // Prints the report of the folder; 1 when it found an error.
-int Check(const QString& folder) {
+int Check(const QByteArray& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     for (const QString& line : ReportLines(findings)) Print(stdout, line.toStdString() + "\n");
     return HasErrors(findings) ? 1 : 0;
 }
 
-int Window(QApplication& app, Settings& settings, const QString& folder) {
+int Window(QApplication& app, Settings& settings, const QByteArray& folder) {
     LauncherWindow window(settings, SampleFolder(), GameProgram());
     if (!folder.isEmpty()) window.SelectFolder(folder);
     window.show();
@@ -40,7 +43,7 @@ int Window(QApplication& app, Settings& settings, const QString& folder) {
 
 // Starts the game in the folder when its check finds no error and waits for it; with an error,
 // opens the window on the folder's report instead.
-int Start(QApplication& app, Settings& settings, const QString& folder) {
+int Start(QApplication& app, Settings& settings, const QByteArray& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     if (HasErrors(findings)) {
         // Said where the command was typed as well, in case no one looks at the screen.
@@ -52,7 +55,7 @@ int Start(QApplication& app, Settings& settings, const QString& folder) {
         Print(stderr, "tarvelin-start: не найдена программа игры tarvelin\n");
         return 1;
     }
-    settings.setValue(QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath());
+    settings.setValue(QStringLiteral("folder"), FolderSettingValue(tarvelin::AbsoluteFileName(folder)));
     const int code = RunGame(game, folder, GameScale(settings.value(QStringLiteral("scale")).toString()));
     if (code < 0) Print(stderr, "tarvelin-start: игра не запустилась или завершилась аварийно\n");
     return code < 0 ? 1 : code;
@@ -66,13 +69,15 @@ int Run(int argc, char** argv) {
     case Invocation::Mode::Wrong: Print(stderr, "tarvelin-start: " + call.problem + "\n\n" + UsageText()); return 2;
     default: break;
     }
-    // The check needs fonts but no screen: it runs in a terminal as well.
-    if (call.mode == Invocation::Mode::Check && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The check needs fonts but no screen, whatever platform the environment names: it runs in a
+    // terminal without a display as well, and measures the same there.
+    if (call.mode == Invocation::Mode::Check) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;  // our arguments are ours, not Qt's
-    QApplication app(qtArgc, argv);
+    const std::unique_ptr<QApplication> started = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
+    QApplication& app = *started;
     tarvelin::Fonts::Install();
-    const QString folder = QString::fromLocal8Bit(call.folder.c_str());
+    // As the file system has it, byte for byte: the name need not be UTF-8.
+    const QByteArray folder = QByteArray::fromStdString(call.folder);
     if (call.mode == Invocation::Mode::Check) return Check(folder);
 
     // Everything else the teacher reads is Russian: Qt's own dialogs too, where Qt's translations
@@ -85,7 +90,7 @@ int Run(int argc, char** argv) {
     if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
     switch (call.mode) {
     case Invocation::Mode::Start: return Start(app, settings, folder);
-    case Invocation::Mode::Sample: return Start(app, settings, SampleFolder());
+    case Invocation::Mode::Sample: return Start(app, settings, QFile::encodeName(SampleFolder()));
     default: return Window(app, settings, {});
     }
 }

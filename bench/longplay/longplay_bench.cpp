@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "Application.h"
@@ -29,6 +28,7 @@
 #include "HeardBeeps.h"
 #include "MainWindow.h"
 #include "PrivateSoundServer.h"
+#include "ProcessMemory.h"
 #include "Program.h"
 #include "ProgramWindows.h"
 #include "QuietPlatform.h"
@@ -47,17 +47,9 @@ constexpr std::uint64_t Seed = 2026;
 // Real time for each beep to play out before the game's clocks go on: the longer beep is 0.84 s.
 constexpr int BeepPlaysMs = 1000;
 
-// A kilobyte figure from /proc/self/status: VmHWM (peak) or VmRSS (now).
-long StatusKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-    return -1;
-}
-
 struct Memory {
-    long peakKb = StatusKb("VmHWM");
-    long nowKb = StatusKb("VmRSS");
+    long peakKb = bench::StatusKb("VmHWM");
+    long nowKb = bench::StatusKb("VmRSS");
 };
 
 void Print(const char* when, const Memory& memory) {
