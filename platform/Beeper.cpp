@@ -19,8 +19,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // A beep that has not started this long after the countdown ended would be heard as late: the
-// bell rings in its place. Measured here: a beep starts within 1–5 ms, the first one (loading
-// the sound module) within about 30 ms.
+// bell rings in its place. Measured here: a prepared beep starts within 1–5 ms; an unprepared
+// first one (loading the sound module) took up to 0.46 s under a sanitizer on a busy machine.
 constexpr auto StartLimit = 500ms;
 }  // namespace
 
