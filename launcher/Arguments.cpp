@@ -9,6 +9,8 @@ using Mode = Invocation::Mode;
 
 Invocation Wrong(std::string problem) { return {Mode::Wrong, {}, std::move(problem)}; }
 
+Invocation FullScreenAlone() { return Wrong("параметр «--full-screen» даётся только с папкой игры или с --sample"); }
+
 bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
 
 }  // namespace
@@ -16,7 +18,7 @@ bool IsOption(const std::string& argument) { return argument.size() > 1 && argum
 Invocation ParseArguments(const std::vector<std::string>& arguments) {
     std::vector<std::string> folders;
     Mode mode = Mode::Window;
-    bool optionsEnded = false;
+    bool optionsEnded = false, fullScreen = false;
     for (const std::string& argument : arguments) {
         if (optionsEnded || !IsOption(argument)) {
             folders.push_back(argument);
@@ -25,6 +27,9 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
         Mode asked;
         if (argument == "--") {
             optionsEnded = true;
+            continue;
+        } else if (argument == "--full-screen") {
+            fullScreen = true;
             continue;
         } else if (argument == "--help" || argument == "-h") {
             asked = Mode::Help;
@@ -42,13 +47,17 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
     }
     if (mode == Mode::Help || mode == Mode::Version || mode == Mode::Sample) {
         if (!folders.empty()) return Wrong("лишний параметр «" + folders.front() + "»");
-        return {mode, {}, {}};
+        if (fullScreen && mode != Mode::Sample) return FullScreenAlone();
+        return {mode, {}, {}, fullScreen};
     }
     if (folders.size() > 1) return Wrong("дано больше одной папки");
     if (folders.size() == 1 && folders.front().empty()) return Wrong("пустое имя папки");
-    if (mode == Mode::Check) return {mode, folders.empty() ? "." : folders.front(), {}};
-    if (folders.empty()) return {Mode::Window, {}, {}};
-    return {Mode::Start, folders.front(), {}};
+    if (mode == Mode::Check || folders.empty()) {
+        if (fullScreen) return FullScreenAlone();
+        if (mode == Mode::Check) return {mode, folders.empty() ? "." : folders.front(), {}};
+        return {Mode::Window, {}, {}};
+    }
+    return {Mode::Start, folders.front(), {}, fullScreen};
 }
 
 std::string UsageText() {
@@ -57,6 +66,9 @@ std::string UsageText() {
            "  tarvelin-start ПАПКА            проверить папку игры и, если ошибок нет, сразу начать игру\n"
            "                                  (если ошибки есть, откроется окно запуска с отчётом)\n"
            "  tarvelin-start --sample         начать игру-пример\n"
+           "  tarvelin-start --full-screen ПАПКА\n"
+           "  tarvelin-start --full-screen --sample\n"
+           "                                  то же, но игра идёт во весь экран (для проектора)\n"
            "  tarvelin-start --check [ПАПКА]  проверить папку игры (по умолчанию текущую) и вывести отчёт\n"
            "  tarvelin-start --help           показать эту справку\n"
            "  tarvelin-start --version        показать версию\n"
@@ -68,7 +80,12 @@ std::string UsageText() {
            "Переменные окружения:\n"
            "  TARVELIN_SCALE  масштаб окон игры, например 1.5 или 150% (от 0.75 до 3; auto — по экрану).\n"
            "                  Без неё масштаб берётся из настройки окна запуска, иначе подбирается так,\n"
-           "                  чтобы главное окно игры целиком помещалось на основном экране.\n";
+           "                  чтобы главное окно игры целиком помещалось на основном экране.\n"
+           "                  Во весь экран (--full-screen или настройка «Во весь экран» окна запуска)\n"
+           "                  масштаб подбирается по всему экрану, и эта переменная не действует.\n"
+           "\n"
+           "В игре F11 переключает главное окно между окном с рамкой и полным экраном,\n"
+           "Esc выходит из полного экрана.\n";
 }
 
 std::string VersionText() {

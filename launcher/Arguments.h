@@ -19,6 +19,7 @@ struct Invocation {
     Mode mode = Mode::Window;
     std::string folder;
     std::string problem;  // for Wrong: what was wrong
+    bool fullScreen = false;  // --full-screen, with FOLDER or --sample: the game over the whole screen
 };
 
 // The arguments without the program's name. "--" ends the options, so that a folder may begin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LauncherWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include "Guard.h"
 #include "NewGame.h"
 #include "ScaleFactor.h"
+#include "WindowSystem.h"
 
 namespace tarvelin::launcher {
 
@@ -32,6 +34,7 @@ namespace {
 
 const QString FolderKey = QStringLiteral("folder");
 const QString ScaleKey = QStringLiteral("scale");
+const QString FullScreenKey = QStringLiteral("fullScreen");
 const QString Caption = QStringLiteral("Тарвелин");
 
 QString Percent(double factor) { return QStringLiteral("%1%").arg(qRound(factor * 100)); }
@@ -100,6 +103,10 @@ void LauncherWindow::CreateControls() {
     for (int percent = 75; percent <= 300; percent += 25)
         scale_->addItem(QStringLiteral("%1%").arg(percent), QString::number(percent / 100.0));
     scaleRow->addWidget(scale_);
+    fullScreen_ = new QCheckBox(QStringLiteral("Во весь экран"), this);
+    fullScreen_->setObjectName(QStringLiteral("fullScreen"));
+    fullScreen_->setToolTip(QStringLiteral("Для проектора: без рамки, во весь экран. В игре F11 и Esc переключают."));
+    scaleRow->addWidget(fullScreen_);
     scaleNote_ = new QLabel(this);
     scaleNote_->setObjectName(QStringLiteral("scaleNote"));
     scaleRow->addWidget(scaleNote_, 1);
@@ -130,6 +137,7 @@ void LauncherWindow::CreateControls() {
     connect(fresh, &QPushButton::clicked, this, [this] { Guarded([this] { NewGameClick(); }); });
     connect(about, &QPushButton::clicked, this, [this] { Guarded([this] { AboutClick(); }); });
     connect(scale_, &QComboBox::activated, this, [this] { Guarded([this] { ScaleChanged(); }); });
+    connect(fullScreen_, &QCheckBox::clicked, this, [this] { Guarded([this] { FullScreenChanged(); }); });
 }
 
 // The version and the licence, as --version prints them.
@@ -218,15 +226,30 @@ void LauncherWindow::ShowScale() {
         index = scale_->count() - 1;
     }
     scale_->setCurrentIndex(index);
+    const bool full = settings_.value(FullScreenKey, false).toBool();
+    fullScreen_->setChecked(full);
     const bool fixedOutside = ParseScale(qEnvironmentVariable("TARVELIN_SCALE").trimmed().toStdString()).has_value();
-    scale_->setEnabled(!fixedOutside);
-    const QString factor = Percent(GameScale(setting, Frame()));
-    scaleNote_->setText(fixedOutside ? QStringLiteral("%1 — задан переменной TARVELIN_SCALE").arg(factor)
-                                     : QStringLiteral("игра откроется в масштабе %1").arg(factor));
+    // Full screen, the game takes the factor that fits the whole screen.
+    scale_->setEnabled(!fixedOutside && !full);
+    if (full) {
+        scaleNote_->setText(QStringLiteral("игра откроется во весь экран в масштабе %1").arg(Percent(FullScreenGameScale())));
+        return;
+    }
+    const double factor = GameScale(setting, Frame());
+    QString note = fixedOutside ? QStringLiteral("%1 — задан переменной TARVELIN_SCALE").arg(Percent(factor))
+                                : QStringLiteral("игра откроется в масштабе %1").arg(Percent(factor));
+    // A factor fixed on a larger screen may be remembered here.
+    if (ScaleFixed(setting) && !GameFits(factor, Frame())) note += QStringLiteral(": окно игры не поместится на этом экране");
+    scaleNote_->setText(note);
 }
 
 void LauncherWindow::ScaleChanged() {
     Remember(ScaleKey, scale_->currentData().toString());
+    ShowScale();
+}
+
+void LauncherWindow::FullScreenChanged() {
+    Remember(FullScreenKey, fullScreen_->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
     ShowScale();
 }
 
@@ -237,6 +260,17 @@ void LauncherWindow::ChooseFolderClick() {
 }
 
 void LauncherWindow::PlayClick() {
+    // A second game on top of the first would leave the class looking at one of two boards.
+    if (StillRunning(gamePid_)) {
+        const int windows = WindowSystem::BringToFront(gamePid_);
+        status_->setText(windows > 0 ? QStringLiteral("Игра в папке %1 ещё идёт: её окно выведено на передний план. "
+                                                      "Новая игра начнётся, когда эта будет закрыта.")
+                                               .arg(gameFolder_)
+                                     : QStringLiteral("Игра в папке %1 ещё идёт. Новая игра начнётся, когда эта будет "
+                                                      "закрыта.")
+                                               .arg(gameFolder_));
+        return;
+    }
     Recheck();  // the teacher may have changed the files since
     const int errors = CountOf(findings_, Severity::Error);
     if (errors > 0) {
@@ -258,13 +292,17 @@ void LauncherWindow::PlayClick() {
         return;
     }
     ShowScale();  // the desktop's frame round this window is known by now
-    const double scale = GameScale(ScaleSetting(), Frame());
-    if (!StartGame(game_, folder_, scale)) {
+    const bool full = settings_.value(FullScreenKey, false).toBool();
+    const double scale = full ? FullScreenGameScale() : GameScale(ScaleSetting(), Frame());
+    if (!StartGame(game_, folder_, {scale, full}, &gamePid_)) {
+        gamePid_ = 0;
         ErrorReport::Show(Caption, QStringLiteral("Не удалось запустить игру «%1»").arg(game_));
         return;
     }
-    status_->setText(
-        QStringLiteral("Игра запущена в папке %1, масштаб %2.").arg(ReadableFileName(folder_), Percent(scale)));
+    gameFolder_ = ReadableFileName(folder_);
+    status_->setText(QStringLiteral("Игра запущена в папке %1, %2масштаб %3.")
+                         .arg(ReadableFileName(folder_), full ? QStringLiteral("во весь экран, ") : QString(),
+                              Percent(scale)));
 }
 
 void LauncherWindow::OpenFolderClick() {

@@ -29,7 +29,8 @@ struct Use {
 Use UseOf(Image image) {
     constexpr const char* NeverEnds = ", и игра не сможет закончиться";
     switch (image.kind) {
-    case ImageKind::Miss: return {"при каждом промахе", MainLayout::CellSize};
+    // 79 water cells: a box in front of the class at nearly every turn.
+    case ImageKind::Miss: return {"при каждом промахе, а их в игре около 80", MainLayout::CellSize};
     case ImageKind::Deck:
         return {std::string("при каждом попадании в корабль; попадание не засчитается, вопроса не будет") + NeverEnds,
                 MainLayout::CellSize};

@@ -42,8 +42,9 @@ int Window(QApplication& app, Settings& settings, const QByteArray& folder) {
 }
 
 // Starts the game in the folder when its check finds no error and waits for it; with an error,
-// opens the window on the folder's report instead.
-int Start(QApplication& app, Settings& settings, const QByteArray& folder) {
+// opens the window on the folder's report instead. Full screen when asked or when the launcher's
+// setting says so.
+int Start(QApplication& app, Settings& settings, const QByteArray& folder, bool fullScreen) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     if (HasErrors(findings)) {
         // Said where the command was typed as well, in case no one looks at the screen.
@@ -56,7 +57,13 @@ int Start(QApplication& app, Settings& settings, const QByteArray& folder) {
         return 1;
     }
     settings.setValue(QStringLiteral("folder"), FolderSettingValue(tarvelin::AbsoluteFileName(folder)));
-    const int code = RunGame(game, folder, GameScale(settings.value(QStringLiteral("scale")).toString()));
+    fullScreen = fullScreen || settings.value(QStringLiteral("fullScreen"), false).toBool();
+    const QString setting = settings.value(QStringLiteral("scale")).toString();
+    const double scale = fullScreen ? FullScreenGameScale() : GameScale(setting);
+    if (!fullScreen && ScaleFixed(setting) && !GameFits(scale))
+        Print(stderr, "tarvelin-start: в масштабе " + std::to_string(qRound(scale * 100)) +
+                          "% окно игры не поместится на этом экране\n");
+    const int code = RunGame(game, folder, {scale, fullScreen});
     if (code < 0) Print(stderr, "tarvelin-start: игра не запустилась или завершилась аварийно\n");
     return code < 0 ? 1 : code;
 }
@@ -89,8 +96,8 @@ int Run(int argc, char** argv) {
     Settings settings(Settings::UserFile());
     if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
     switch (call.mode) {
-    case Invocation::Mode::Start: return Start(app, settings, folder);
-    case Invocation::Mode::Sample: return Start(app, settings, QFile::encodeName(SampleFolder()));
+    case Invocation::Mode::Start: return Start(app, settings, folder, call.fullScreen);
+    case Invocation::Mode::Sample: return Start(app, settings, QFile::encodeName(SampleFolder()), call.fullScreen);
     default: return Window(app, settings, {});
     }
 }

@@ -35,7 +35,13 @@ void MainRequests::HandQuestionText(const Text& text) {
 
 void MainRequests::AnnouncePrize() { banner_->Show(); }
 
-void MainRequests::AskQuestion() { question_->ShowModal(); }
+void MainRequests::AskQuestion() {
+    // The prize question may still be up, without modality, which would refuse the modal showing
+    // and lose the picked question behind an error box. It is put away first, as its done button
+    // would, and the picked question comes up in its place.
+    if (question_->isVisible() && !question_->ShownModally()) question_->Dismiss();
+    question_->ShowModal();
+}
 
 void MainRequests::ShowScore(Team team, const std::string& text) {
     Label* label = team == Team::Red ? window_.Red : window_.Green;

@@ -138,6 +138,9 @@ const Case Cases[] = {
     {"EmptyPrize", SetLine(31, ""), {{Kind::EmptyPrize, Q, 31}}},
     {"PictureMissing", [](CraftedFolder& f) { f.Remove("im/priz.bmp"); }, {{Kind::PictureUnreadable, "im/priz.bmp", 0}},
      "Cannot open file"},
+    // Without the miss picture nearly every turn brings an error box: no game to play in a lesson.
+    {"MissPictureMissing", [](CraftedFolder& f) { f.Remove("im/mimo.bmp"); }, {{Kind::PictureUnreadable, "im/mimo.bmp", 0}},
+     "при каждом промахе, а их в игре около 80"},
     {"PngNamedBmp", Bytes("im/kor.bmp", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)),
      {{Kind::PictureUnreadable, "im/kor.bmp", 0}}, "картинка PNG"},
     {"JpegNamedBmp", Bytes("im/mimo.bmp", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10)),
