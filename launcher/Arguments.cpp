@@ -37,6 +37,8 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
             asked = Mode::Version;
         } else if (argument == "--check") {
             asked = Mode::Check;
+        } else if (argument == "--convert") {
+            asked = Mode::Convert;
         } else if (argument == "--sample") {
             asked = Mode::Sample;
         } else {
@@ -52,6 +54,12 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
     }
     if (folders.size() > 1) return Wrong("дано больше одной папки");
     if (folders.size() == 1 && folders.front().empty()) return Wrong("пустое имя папки");
+    // Rewriting a file is never done to a folder only implied.
+    if (mode == Mode::Convert) {
+        if (fullScreen) return FullScreenAlone();
+        if (folders.empty()) return Wrong("для --convert не дана папка игры");
+        return {mode, folders.front(), {}};
+    }
     if (mode == Mode::Check || folders.empty()) {
         if (fullScreen) return FullScreenAlone();
         if (mode == Mode::Check) return {mode, folders.empty() ? "." : folders.front(), {}};
@@ -70,12 +78,16 @@ std::string UsageText() {
            "  tarvelin-start --full-screen --sample\n"
            "                                  то же, но игра идёт во весь экран (для проектора)\n"
            "  tarvelin-start --check [ПАПКА]  проверить папку игры (по умолчанию текущую) и вывести отчёт\n"
+           "  tarvelin-start --convert ПАПКА  перекодировать que/vopros.txt в Windows-1251 (или в UTF-8,\n"
+           "                                  если в Windows-1251 нет нужных знаков); прежний файл\n"
+           "                                  остаётся рядом как que/vopros.txt.bak\n"
            "  tarvelin-start --help           показать эту справку\n"
            "  tarvelin-start --version        показать версию\n"
            "\n"
            "Папка игры содержит que/vopros.txt (вопросы) и im/*.bmp (картинки).\n"
            "Код выхода --check: 0 — ошибок нет (предупреждения не мешают), 1 — есть ошибки;\n"
-           "2 — неверные параметры.\n"
+           "--convert: 0 — файл перекодирован, 1 — перекодировать не нужно или не удалось (причина\n"
+           "выводится); 2 — неверные параметры.\n"
            "\n"
            "Переменные окружения:\n"
            "  TARVELIN_SCALE  масштаб окон игры, например 1.5 или 150% (от 0.75 до 3; auto — по экрану).\n"

@@ -16,6 +16,10 @@ Severity SeverityOf(Kind kind) {
         case Kind::QuestionFileUnreadable:
         case Kind::TooFewLines:
         case Kind::WideEncoding:
+        case Kind::WrongEncoding:
+        case Kind::MixedEncoding:
+        case Kind::ExtraLine:
+        case Kind::FolderUnreadable:
         case Kind::EmptyTitle:
         case Kind::EmptyPrize:
         case Kind::PictureUnreadable: return Severity::Error;
@@ -23,6 +27,8 @@ Severity SeverityOf(Kind kind) {
         case Kind::QuestionTooLong:
         case Kind::TooManyLines:
         case Kind::SuspectCharacters:
+        case Kind::StrayEncoding:
+        case Kind::MissingGlyph:
         case Kind::PictureCropped:
         case Kind::PictureTooSmall:
         case Kind::PictureMostlyTransparent: return Severity::Warning;
@@ -37,6 +43,10 @@ std::string_view KindName(Kind kind) {
         case Kind::QuestionFileUnreadable: return "QuestionFileUnreadable";
         case Kind::TooFewLines: return "TooFewLines";
         case Kind::WideEncoding: return "WideEncoding";
+        case Kind::WrongEncoding: return "WrongEncoding";
+        case Kind::MixedEncoding: return "MixedEncoding";
+        case Kind::ExtraLine: return "ExtraLine";
+        case Kind::FolderUnreadable: return "FolderUnreadable";
         case Kind::EmptyTitle: return "EmptyTitle";
         case Kind::EmptyPrize: return "EmptyPrize";
         case Kind::PictureUnreadable: return "PictureUnreadable";
@@ -44,6 +54,8 @@ std::string_view KindName(Kind kind) {
         case Kind::QuestionTooLong: return "QuestionTooLong";
         case Kind::TooManyLines: return "TooManyLines";
         case Kind::SuspectCharacters: return "SuspectCharacters";
+        case Kind::StrayEncoding: return "StrayEncoding";
+        case Kind::MissingGlyph: return "MissingGlyph";
         case Kind::PictureCropped: return "PictureCropped";
         case Kind::PictureTooSmall: return "PictureTooSmall";
         case Kind::PictureMostlyTransparent: return "PictureMostlyTransparent";
@@ -105,6 +117,13 @@ int CountOf(const std::vector<Finding>& findings, Severity severity) {
 }
 
 bool HasErrors(const std::vector<Finding>& findings) { return CountOf(findings, Severity::Error) > 0; }
+
+bool ConversionHelps(const std::vector<Finding>& findings) {
+    return std::any_of(findings.begin(), findings.end(), [](const Finding& f) {
+        return f.kind == Kind::WideEncoding || f.kind == Kind::WrongEncoding || f.kind == Kind::MixedEncoding ||
+               f.kind == Kind::StrayEncoding;
+    });
+}
 
 std::string SummaryLine(const std::vector<Finding>& findings) {
     if (findings.empty()) return "Игра готова: ошибок и предупреждений нет.";

@@ -20,6 +20,7 @@
 #include "ErrorReport.h"
 #include "FileName.h"
 #include "FolderCheck.h"
+#include "FolderConversion.h"
 #include "FolderSetting.h"
 #include "FolderDialog.h"
 #include "GameStart.h"
@@ -118,7 +119,10 @@ void LauncherWindow::CreateControls() {
     auto* recheck = Button(this, QStringLiteral("recheck"), QStringLiteral("Проверить снова"));
     auto* open = Button(this, QStringLiteral("openFolder"), QStringLiteral("Открыть папку"));
     auto* fresh = Button(this, QStringLiteral("newGame"), QStringLiteral("Новая игра…"));
-    for (QPushButton* button : {play, recheck, open, fresh}) buttons->addWidget(button);
+    // Only there while the question file's encoding is what is wrong.
+    convert_ = Button(this, QStringLiteral("convert"), QStringLiteral("Перекодировать в Windows-1251"));
+    convert_->setVisible(false);
+    for (QPushButton* button : {play, recheck, open, fresh, convert_}) buttons->addWidget(button);
     buttons->addStretch(1);
     auto* about = Button(this, QStringLiteral("about"), QStringLiteral("О программе"));
     buttons->addWidget(about);
@@ -135,6 +139,7 @@ void LauncherWindow::CreateControls() {
     connect(recheck, &QPushButton::clicked, this, [this] { Guarded([this] { Recheck(); }); });
     connect(open, &QPushButton::clicked, this, [this] { Guarded([this] { OpenFolderClick(); }); });
     connect(fresh, &QPushButton::clicked, this, [this] { Guarded([this] { NewGameClick(); }); });
+    connect(convert_, &QPushButton::clicked, this, [this] { Guarded([this] { ConvertClick(); }); });
     connect(about, &QPushButton::clicked, this, [this] { Guarded([this] { AboutClick(); }); });
     connect(scale_, &QComboBox::activated, this, [this] { Guarded([this] { ScaleChanged(); }); });
     connect(fullScreen_, &QCheckBox::clicked, this, [this] { Guarded([this] { FullScreenChanged(); }); });
@@ -192,6 +197,7 @@ void LauncherWindow::ShowNotice() {
 
 void LauncherWindow::ShowReport() {
     report_->clear();
+    convert_->setVisible(ConversionHelps(findings_));
     const QStringList lines = ReportLines(findings_);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         auto* item = new QListWidgetItem(lines[i], report_);
@@ -328,6 +334,14 @@ void LauncherWindow::NewGameClick() {
     SelectFolder(QFile::encodeName(target));
     status_->setText(QStringLiteral("Создана новая игра из примера. Откройте папку и замените вопросы в "
                                     "que/vopros.txt и картинки в im/, затем нажмите «Проверить снова»."));
+}
+
+void LauncherWindow::ConvertClick() {
+    const ConversionResult result = ConvertGameFolder(folder_);
+    Recheck();  // what the game will show now
+    const QString message = QString::fromStdString(result.message);
+    status_->setText(message.left(1).toUpper() + message.mid(1));
+    if (result.outcome == ConversionResult::Outcome::Failed) ErrorReport::Show(Caption, status_->text());
 }
 
 }  // namespace tarvelin::launcher

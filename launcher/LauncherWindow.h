@@ -53,6 +53,7 @@ private:
     void PlayClick();
     void OpenFolderClick();
     void NewGameClick();
+    void ConvertClick();
     void AboutClick();
     void ScaleChanged();
     void FullScreenChanged();
@@ -73,6 +74,7 @@ private:
     QLabel* scaleNote_ = nullptr;
     QLabel* notice_ = nullptr;
     QLabel* status_ = nullptr;
+    QPushButton* convert_ = nullptr;
     qint64 gamePid_ = 0;  // the game started last, while it runs
     QString gameFolder_;  // as shown
 };

@@ -15,6 +15,7 @@
 #include "Fonts.h"
 #include "FileName.h"
 #include "FolderCheck.h"
+#include "FolderConversion.h"
 #include "FolderSetting.h"
 #include "GameLocation.h"
 #include "GameStart.h"
@@ -25,13 +26,25 @@ namespace {
 
 using namespace tarvelin::launcher;
 
-void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
+// Whole, whatever it holds: a title may hold a NUL byte, which the report quotes.
+void Print(std::FILE* to, const std::string& text) { std::fwrite(text.data(), 1, text.size(), to); }
 
 // Prints the report of the folder; 1 when it found an error.
 int Check(const QByteArray& folder) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     for (const QString& line : ReportLines(findings)) Print(stdout, line.toStdString() + "\n");
     return HasErrors(findings) ? 1 : 0;
+}
+
+// Rewrites the folder's question file for the game, then prints the folder's check anew; 0 when
+// it was rewritten.
+int Convert(const QByteArray& folder) {
+    const ConversionResult result = ConvertGameFolder(folder);
+    const bool converted = result.outcome == ConversionResult::Outcome::Converted;
+    Print(converted ? stdout : stderr, "tarvelin-start: " + result.message + "\n");
+    if (!converted) return 1;
+    Check(folder);
+    return 0;
 }
 
 int Window(QApplication& app, Settings& settings, const QByteArray& folder) {
@@ -77,8 +90,10 @@ int Run(int argc, char** argv) {
     default: break;
     }
     // The check needs fonts but no screen, whatever platform the environment names: it runs in a
-    // terminal without a display as well, and measures the same there.
-    if (call.mode == Invocation::Mode::Check) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // terminal without a display as well, and measures the same there. So does the conversion,
+    // which checks again afterwards.
+    if (call.mode == Invocation::Mode::Check || call.mode == Invocation::Mode::Convert)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;  // our arguments are ours, not Qt's
     const std::unique_ptr<QApplication> started = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
     QApplication& app = *started;
@@ -86,6 +101,7 @@ int Run(int argc, char** argv) {
     // As the file system has it, byte for byte: the name need not be UTF-8.
     const QByteArray folder = QByteArray::fromStdString(call.folder);
     if (call.mode == Invocation::Mode::Check) return Check(folder);
+    if (call.mode == Invocation::Mode::Convert) return Convert(folder);
 
     // Everything else the teacher reads is Russian: Qt's own dialogs too, where Qt's translations
     // are installed.

@@ -12,6 +12,7 @@ packages=(
   libpulse-dev  # the sound module asks the sound server for the desktop's default output
   qt6-translations-l10n  # the launcher's file dialogs in Russian
   fonts-dejavu-core fonts-paratype
+  libuchardet-dev  # the launcher's check tells the question file's encoding with it
 )
 package=(dpkg-dev file)
 tests=(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainRequests.h"
 
+#include "FileNames.h"
 #include "ImageFiles.h"
 #include "ImageButton.h"
 #include "Label.h"
@@ -21,11 +22,11 @@ void MainRequests::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) {
 }
 
 void MainRequests::ShowCellImage(int row, int column, Image image) {
-    pictures_.Load(window_.CellButton(row, column), ImageFile(image));
+    pictures_.Load(window_.CellButton(row, column), GameFileName(ImageFile(image)));
 }
 
 void MainRequests::ShowQuestionImage(int theme, int level, Image image) {
-    pictures_.Load(window_.QuestionButton(theme, level), ImageFile(image));
+    pictures_.Load(window_.QuestionButton(theme, level), GameFileName(ImageFile(image)));
 }
 
 void MainRequests::HandQuestionText(const Text& text) {

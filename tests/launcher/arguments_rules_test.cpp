@@ -22,6 +22,10 @@ TEST(ParseArguments, EveryFormAndWhatIsWrong) {
         {{"--check"}, Mode::Check, "."},
         {{"--check", "/tmp/game"}, Mode::Check, "/tmp/game"},
         {{"/tmp/game", "--check"}, Mode::Check, "/tmp/game"},
+        {{"--convert", "/tmp/game"}, Mode::Convert, "/tmp/game"},
+        {{"/tmp/game", "--convert"}, Mode::Convert, "/tmp/game"},
+        {{"--convert"}, Mode::Wrong, ""},
+        {{"--convert", "--check", "a"}, Mode::Wrong, ""},
         {{"--help"}, Mode::Help, ""},
         {{"-h"}, Mode::Help, ""},
         {{"--version"}, Mode::Version, ""},
@@ -57,8 +61,8 @@ TEST(ParseArguments, EveryFormAndWhatIsWrong) {
 
 TEST(UsageText, NamesEveryFormAndTheScaleVariable) {
     const std::string usage = UsageText();
-    for (const char* part : {"tarvelin-start ПАПКА", "--sample", "--check [ПАПКА]", "--help", "--version", "TARVELIN_SCALE",
-                             "--full-screen ПАПКА", "F11"})
+    for (const char* part : {"tarvelin-start ПАПКА", "--sample", "--check [ПАПКА]", "--convert ПАПКА", "--help", "--version",
+                             "TARVELIN_SCALE", "--full-screen ПАПКА", "F11"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

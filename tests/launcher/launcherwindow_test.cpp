@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -134,6 +136,32 @@ TEST_F(LauncherWindowTest, AChosenFolderShowsItsReportWithErrorsAndWarningsMarke
     }
     const auto again = Open();
     EXPECT_EQ(QFile::decodeName(again->Folder()), QDir::cleanPath(folder.Path()));
+}
+
+TEST_F(LauncherWindowTest, ConvertRewritesAFileInAnotherEncodingAndChecksAgain) {
+    CraftedFolder folder;
+    QFile sample(QStringLiteral(TARVELIN_SAMPLE_DIR "/que/vopros.txt"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray original = sample.readAll();
+    QStringDecoder windows("windows-1251");
+    QStringEncoder koi8("KOI8-R");
+    const QString text = windows(original);
+    const QByteArray koi = koi8(QString(text).replace(u'«', u'"').replace(u'»', u'"').replace(u'—', u'-'));
+    folder.Write(QStringLiteral("que/vopros.txt"), koi);
+    const auto window = Open();
+    auto* convert = Find<QPushButton>(*window, "convert");
+    EXPECT_FALSE(convert->isVisible());  // the sample is right
+    ChooseFolder(*window, folder.Path());
+    ASSERT_TRUE(convert->isVisible());
+    EXPECT_EQ(convert->text(), QStringLiteral("Перекодировать в Windows-1251"));
+    EXPECT_TRUE(Report(*window).front().contains(QStringLiteral("KOI8-R"))) << Report(*window).front().toStdString();
+    QTest::mouseClick(convert, Qt::LeftButton);
+    EXPECT_EQ(Report(*window), QStringList{QStringLiteral("Игра готова: ошибок и предупреждений нет.")});
+    EXPECT_FALSE(convert->isVisible());
+    EXPECT_TRUE(Find<QLabel>(*window, "status")->text().contains(QStringLiteral("que/vopros.txt.bak")));
+    QFile backup(folder.Path(QStringLiteral("que/vopros.txt.bak")));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), koi);
 }
 
 // A memory stick not inserted yet: its folder stays remembered, the sample stands in for this run
