@@ -11,7 +11,7 @@
 
 namespace tarvelin::launcher {
 
-std::vector<Finding> CheckGameFolder(const QByteArray& folder) {
+std::vector<Finding> CheckGameFolder(const QByteArray& folder, CheckScope scope) {
     std::vector<Finding> findings;
     const std::string name = ReadableFileName(folder).toStdString();
     // The game reads every file relative to its working directory; the check reads them the same
@@ -25,7 +25,7 @@ std::vector<Finding> CheckGameFolder(const QByteArray& folder) {
                                               : "в папку «" + name + "» нельзя войти: нет прав. Игра не сможет в ней запуститься."});
         return findings;
     }
-    CheckQuestionFile(findings);
+    CheckQuestionFile(findings, scope);
     CheckPictures(findings);
     return findings;
 }

@@ -10,6 +10,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libpulse-dev  # the sound module asks the sound server for the desktop's default output
+  libxcb1-dev libxcb-randr0-dev  # the launcher asks the X server for the screen's free area
   qt6-translations-l10n  # the launcher's file dialogs in Russian
   fonts-dejavu-core fonts-paratype
   libuchardet-dev  # the launcher's check tells the question file's encoding with it
