@@ -107,16 +107,6 @@ LineCount CountLines(const QByteArray& bytes) {
     return count;
 }
 
-// The bytes of lines 1 to 31 with their breaks: what the game's decision on UTF-8 looks at.
-std::string_view ReadPart(const QByteArray& bytes) {
-    qsizetype end = 0;
-    for (int line = 0; line < QuestionLineCount && end < bytes.size(); ++line) {
-        const qsizetype lf = bytes.indexOf('\n', end);
-        end = lf < 0 ? bytes.size() : lf + 1;
-    }
-    return View(bytes).substr(0, static_cast<std::size_t>(end));
-}
-
 // Titles ending in a question mark most likely are questions moved up by a missing line.
 std::string ShiftHint(const std::array<QString, ThemeCount + 1>& titles, int lines) {
     std::string themes;
@@ -130,10 +120,14 @@ std::string ShiftHint(const std::array<QString, ThemeCount + 1>& titles, int lin
            (count == 1 ? " стоит вопрос." : " стоят вопросы.");
 }
 
-std::string LineList(const std::vector<StrayLine>& strays) {
+std::string LineNumbers(const std::vector<StrayLine>& strays) {
     std::string text;
     for (const StrayLine& stray : strays) text += (text.empty() ? "" : ", ") + std::to_string(stray.line);
-    return (strays.size() == 1 ? "строка " : "строки ") + text;
+    return text;
+}
+
+std::string LineList(const std::vector<StrayLine>& strays) {
+    return (strays.size() == 1 ? "строка " : "строки ") + LineNumbers(strays);
 }
 
 // The first line with letters, as the game would show it and as it was meant.
@@ -158,6 +152,12 @@ std::string WrongEncodingMessage(const EncodingVerdict& verdict, const std::vect
 
 std::string MixedEncodingMessage(const EncodingVerdict& verdict) {
     const bool one = verdict.strays.size() == 1;
+    if (verdict.strays.front().charset == Charset::Utf8)
+        return "файл записан в UTF-8, но в " + std::string(one ? "строке " : "строках ") +
+               LineNumbers(verdict.strays) +
+               " есть байты, которые не могут быть UTF-8 (наверное, текст повредился при копировании). Из-за этого "
+               "игра прочитает весь файл как Windows-1251 и покажет непонятные буквы во всех строках. Перепечатайте " +
+               (one ? "эту строку." : "эти строки.");
     return "файл записан в UTF-8, но " + LineList(verdict.strays) + (one ? " — в кодировке " : " — в кодировке ") +
            CharsetName(verdict.strays.front().charset) + " (наверное, " + (one ? "её вставили" : "их вставили") +
            " из другого файла). Из-за " + (one ? "неё" : "них") +
@@ -304,7 +304,7 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
     }
 
     const LineCount count = CountLines(bytes);
-    const EncodingVerdict verdict = DetectEncoding(ReadPart(bytes));
+    const EncodingVerdict verdict = DetectEncoding(ReadPart(View(bytes)));
     if (verdict.file != Charset::Ascii && verdict.file != Charset::Windows1251 && verdict.file != Charset::Utf8 &&
         verdict.WrongAsAWhole()) {
         findings.push_back({IsWide(verdict.file) ? Kind::WideEncoding : Kind::WrongEncoding, FileName, 0,
