@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "BankText.h"
+#include "ByteSource.h"
 #include "FileAccess.h"
 #include "FileNames.h"
 #include "Fonts.h"
@@ -90,13 +91,7 @@ struct LineCount {
 };
 
 LineCount CountLines(const QByteArray& bytes) {
-    qsizetype at = 0;
-    LineReader reader([&](char* buffer, std::size_t size) {
-        const auto n = std::min<qsizetype>(static_cast<qsizetype>(size), bytes.size() - at);
-        std::memcpy(buffer, bytes.constData() + at, static_cast<std::size_t>(n));
-        at += n;
-        return static_cast<std::size_t>(n);
-    });
+    LineReader reader(ByteSource(bytes));
     LineCount count;
     while (!reader.AtEnd()) {
         Text line = reader.ReadLine();
@@ -236,16 +231,10 @@ int CtrlZLine(const QByteArray& bytes) {
     return at < 0 ? 0 : static_cast<int>(bytes.left(at).count('\n')) + 1;
 }
 
-// What each line shows in: the title font or the card's, with the characters each leaves out.
-struct Faces {
-    QFont title = Fonts::Sans(MainLayout::TitleFont);
-    QFont card = Fonts::Comic(QuestionLayout::QuestionFont);
-    GlyphCoverage titleGlyphs{title};
-    GlyphCoverage cardGlyphs{card};
-};
+}  // namespace
 
-void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
-               const EncodingEvidence& encoding, Faces* faces, bool extraHere) {
+void CheckQuestionLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
+                       const EncodingEvidence& encoding, LineFaces* faces, bool extraHere) {
     const LineItem item = ItemOfLine(line);
     const bool title = item.part == LineItem::Part::Title;
     const bool prize = item.part == LineItem::Part::Prize;
@@ -273,7 +262,6 @@ void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, cons
             {Kind::MissingGlyph, FileName, line, MissingGlyphMessage(missing, title, title ? faces->title : faces->card)});
 }
 
-}  // namespace
 
 void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
     const std::string folder = MatchGameFile("que").path;
@@ -337,12 +325,12 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
     }
     if (extra) findings.push_back({Kind::ExtraLine, FileName, extra->line > 0 ? extra->line : extra->first, ExtraLineMessage(*extra)});
 
-    std::optional<Faces> faces;
+    std::optional<LineFaces> faces;
     if (scope == CheckScope::Everything) faces.emplace();
     for (int line = 1; line <= std::min(lines, QuestionLineCount); ++line) {
         const Text& text = TextOfLine(bank, titleBytes, line);
-        CheckLine(findings, line, text, BankText(text, bank.Encoding, MeasuredCharacters), bank.Encoding,
-                  faces ? &*faces : nullptr, extra && extra->blank && extra->line == line);
+        CheckQuestionLine(findings, line, text, BankText(text, bank.Encoding, MeasuredCharacters), bank.Encoding,
+                          faces ? &*faces : nullptr, extra && extra->blank && extra->line == line);
         for (const StrayLine& stray : verdict.strays)
             if (stray.line == line) findings.push_back({Kind::StrayEncoding, FileName, line, StrayMessage(stray)});
     }

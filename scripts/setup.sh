@@ -23,6 +23,7 @@ tests=(
   desktop-file-utils groff-base librsvg2-bin
   openbox picom xcompmgr xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
   pulseaudio pulseaudio-utils  # a sound server of the tests' own, whose output they record
+  x11-xkb-utils  # the editor's smoke test types on a Russian keyboard
   lintian  # the package test judges the package as Debian does
 )
 case "${1:-}" in
