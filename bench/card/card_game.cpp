@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "Application.h"
-#include "Beeper.h"
+#include "CountingBeeper.h"
 #include "MainWindow.h"
 #include "Program.h"
 #include "ProgramWindows.h"
@@ -20,10 +20,6 @@ namespace {
 using namespace tarvelin;
 
 constexpr std::uint64_t Seed = 2026;
-
-struct Silent : Beeper {
-    void Beep() override {}
-};
 
 void PrintCentre(const char* what, QWidget& window, const QString& name) {
     const auto* control = window.findChild<QWidget*>(name);
@@ -38,7 +34,7 @@ int main(int argc, char** argv) {
     const Scale scale = TakeScaleFromEnvironment();
     QApplication app(argc, argv);
     PrepareApplication(app, scale);
-    Silent beeper;
+    CountingBeeper beeper;  // silent
     ClockRandom random(Seed);
     Program program(beeper, random, scale);
     TForma& main = *program.Forma;
