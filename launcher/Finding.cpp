@@ -14,11 +14,13 @@ Severity SeverityOf(Kind kind) {
         case Kind::NoGameFolder:
         case Kind::FolderMissing:
         case Kind::QuestionFileUnreadable:
+        case Kind::HugeQuestionFile:
         case Kind::TooFewLines:
         case Kind::WideEncoding:
         case Kind::EmptyTitle:
         case Kind::EmptyPrize:
-        case Kind::PictureUnreadable: return Severity::Error;
+        case Kind::PictureUnreadable:
+        case Kind::NoUsableFont: return Severity::Error;
         case Kind::TitleTooWide:
         case Kind::QuestionTooLong:
         case Kind::TooManyLines:
@@ -35,11 +37,13 @@ std::string_view KindName(Kind kind) {
         case Kind::NoGameFolder: return "NoGameFolder";
         case Kind::FolderMissing: return "FolderMissing";
         case Kind::QuestionFileUnreadable: return "QuestionFileUnreadable";
+        case Kind::HugeQuestionFile: return "HugeQuestionFile";
         case Kind::TooFewLines: return "TooFewLines";
         case Kind::WideEncoding: return "WideEncoding";
         case Kind::EmptyTitle: return "EmptyTitle";
         case Kind::EmptyPrize: return "EmptyPrize";
         case Kind::PictureUnreadable: return "PictureUnreadable";
+        case Kind::NoUsableFont: return "NoUsableFont";
         case Kind::TitleTooWide: return "TitleTooWide";
         case Kind::QuestionTooLong: return "QuestionTooLong";
         case Kind::TooManyLines: return "TooManyLines";
@@ -48,7 +52,7 @@ std::string_view KindName(Kind kind) {
         case Kind::PictureTooSmall: return "PictureTooSmall";
         case Kind::PictureMostlyTransparent: return "PictureMostlyTransparent";
     }
-    return "Kind(" + std::to_string(static_cast<int>(kind)) + ")";
+    return "Kind(outside the list)";  // a literal: a view of a string made here would dangle
 }
 
 std::ostream& operator<<(std::ostream& out, Kind kind) { return out << KindName(kind); }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "FontCheck.h"
 #include "PictureCheck.h"
 #include "QuestionCheck.h"
 
@@ -45,8 +46,14 @@ std::vector<Finding> CheckGameFolder(const QString& folder) {
                             "в папку «" + name + "» нельзя войти: нет прав. Игра не сможет в ней запуститься."});
         return findings;
     }
+    const bool fonts = CheckFonts(findings);
     CheckQuestionFile(findings);
     CheckPictures(findings);
+    // Texts measured in boxes instead of letters would only mislead.
+    if (!fonts)
+        std::erase_if(findings, [](const Finding& f) {
+            return f.kind == Kind::TitleTooWide || f.kind == Kind::QuestionTooLong;
+        });
     return findings;
 }
 
@@ -55,6 +62,15 @@ QStringList ReportLines(const std::vector<Finding>& findings) {
     for (const Finding& finding : findings) lines << QString::fromStdString(FormatFinding(finding));
     lines << QString::fromStdString(SummaryLine(findings));
     return lines;
+}
+
+int PrintReport(const QString& folder, std::FILE* to) {
+    const std::vector<Finding> findings = CheckGameFolder(folder);
+    for (const QString& line : ReportLines(findings)) {
+        const QByteArray bytes = line.toUtf8() + '\n';
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
+    }
+    return HasErrors(findings) ? 1 : 0;
 }
 
 }  // namespace tarvelin::launcher

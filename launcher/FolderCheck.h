@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QString>
+#include <cstdio>
 #include <vector>
 
 #include "Finding.h"
@@ -14,5 +15,9 @@ std::vector<Finding> CheckGameFolder(const QString& folder);
 
 // The report as printed: one line per finding, then the summary line.
 QStringList ReportLines(const std::vector<Finding>& findings);
+
+// Checks the folder and prints its report to `to`, every byte of every line; returns the exit
+// code of `tarvelin-start --check`: 1 when an error was found, else 0.
+int PrintReport(const QString& folder, std::FILE* to);
 
 }  // namespace tarvelin::launcher

@@ -24,13 +24,6 @@ using namespace tarvelin::launcher;
 
 void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
 
-// Prints the report of the folder; 1 when it found an error.
-int Check(const QString& folder) {
-    const std::vector<Finding> findings = CheckGameFolder(folder);
-    for (const QString& line : ReportLines(findings)) Print(stdout, line.toStdString() + "\n");
-    return HasErrors(findings) ? 1 : 0;
-}
-
 int Window(QApplication& app, Settings& settings, const QString& folder) {
     LauncherWindow window(settings, SampleFolder(), GameProgram());
     if (!folder.isEmpty()) window.SelectFolder(folder);
@@ -73,7 +66,7 @@ int Run(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     tarvelin::Fonts::Install();
     const QString folder = QString::fromLocal8Bit(call.folder.c_str());
-    if (call.mode == Invocation::Mode::Check) return Check(folder);
+    if (call.mode == Invocation::Mode::Check) return PrintReport(folder, stdout);
 
     // Everything else the teacher reads is Russian: Qt's own dialogs too, where Qt's translations
     // are installed.

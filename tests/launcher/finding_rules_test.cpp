@@ -46,8 +46,9 @@ TEST(FormatFinding, NamesSeverityFileLineAndPlace) {
 }
 
 TEST(Severity, ErrorsBreakTheGameWarningsDoNot) {
-    for (Kind kind : {Kind::NoGameFolder, Kind::FolderMissing, Kind::QuestionFileUnreadable, Kind::TooFewLines,
-                      Kind::WideEncoding, Kind::EmptyTitle, Kind::EmptyPrize, Kind::PictureUnreadable})
+    for (Kind kind : {Kind::NoGameFolder, Kind::FolderMissing, Kind::QuestionFileUnreadable, Kind::HugeQuestionFile,
+                      Kind::TooFewLines, Kind::WideEncoding, Kind::EmptyTitle, Kind::EmptyPrize,
+                      Kind::PictureUnreadable, Kind::NoUsableFont})
         EXPECT_EQ(SeverityOf(kind), Severity::Error) << kind;
     for (Kind kind : {Kind::TitleTooWide, Kind::QuestionTooLong, Kind::TooManyLines, Kind::SuspectCharacters,
                       Kind::PictureCropped, Kind::PictureTooSmall, Kind::PictureMostlyTransparent})
