@@ -4,7 +4,6 @@
 // then four bytes that only the reader's target uses). The check must not crash; its exit code
 // must be 1 exactly when its printed report holds an error; every finding must name no line or a
 // line of the question file that the file has.
-#include <QApplication>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 
 #include "FolderCheck.h"
 #include "Fonts.h"
+#include "FuzzApplication.h"
 #include "LineModel.h"
 #include "ScratchFolder.h"
 
@@ -72,12 +72,7 @@ std::size_t NamedLine(const std::string& place, const std::string& report) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static int argc = 1;
-    static char name[] = "check_fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    // Gone before the leak check at exit, so that the font caches it holds are given back.
-    std::atexit([] { delete qApp; });
+    fuzzsupport::StartApplication();
     tarvelin::Fonts::Install();
     const fuzzsupport::ScratchFolder::Inside inside(GameFolder());
     std::filesystem::create_directory("que");
