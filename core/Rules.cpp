@@ -10,7 +10,7 @@ namespace {
 
 // The score labels hold one space, the number, one space; the game-over window reads the number
 // back out of that form.
-std::string ScoreText(std::uint32_t score) { return " " + std::to_string(score) + " "; }
+std::string ScoreText(std::uint32_t score) { return std::string(" ").append(std::to_string(score)).append(" "); }
 
 bool IsSet(std::int32_t tag) { return tag != 0; }
 

@@ -52,7 +52,7 @@ std::string_view KindName(Kind kind) {
         case Kind::PictureTooSmall: return "PictureTooSmall";
         case Kind::PictureMostlyTransparent: return "PictureMostlyTransparent";
     }
-    return "Kind(outside the list)";  // a literal: a view of a string made here would dangle
+    return "(not a kind)";
 }
 
 std::ostream& operator<<(std::ostream& out, Kind kind) { return out << KindName(kind); }

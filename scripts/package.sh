@@ -6,6 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build-package"
 bash "$root/scripts/setup.sh" package
-bash "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
-(cd "$dir" && cpack -G DEB >/dev/null)
+cd "$root"
+# The preset "package" (CMakePresets.json): a release build for /usr without the tests.
+cmake --preset package >/dev/null
+cmake --build --preset package --parallel "${JOBS:-$(nproc)}"
+cpack --preset package >/dev/null
 ls "$dir"/tarvelin_*.deb

@@ -11,6 +11,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=$(realpath "${1:-$root/build/windows/tarvelin}")
 launcher=$(realpath "${LAUNCHER:-$(dirname "$game")/../launcher/tarvelin-start}")
+# Window sizes and click points, from the windows' layouts (built with the tests).
+numbers=$(realpath "${LAYOUT_NUMBERS:-$(dirname "$game")/../tests/smoke/layout_numbers}")
 out=$(realpath -m "${2:-$root/docs/img}")
 mkdir -p "$out"
 for tool in xvfb-run openbox xdotool import xwininfo xprop; do
@@ -26,11 +28,12 @@ rm "$work/моя-игра/im/priz.bmp"
 iconv -f windows-1251 -t utf-8 "$root/sample/que/vopros.txt" | sed "1s/.*/Окружающий мир/" >"$work/моя-игра/que/vopros.txt"
 mkdir -p "$work/config"
 
-export GAME=$game LAUNCHER=$launcher OUT=$out WORK=$work SCALE=${SCALE:-1} XDG_CONFIG_HOME=$work/config
+export GAME=$game LAUNCHER=$launcher NUMBERS=$numbers OUT=$out WORK=$work SCALE=${SCALE:-1} XDG_CONFIG_HOME=$work/config
 unset QT_SCALE_FACTOR TARVELIN_SCALE QT_QPA_PLATFORM
 xvfb-run -a -n "${XVFB_DISPLAY:-99}" -s "-screen 0 ${SCREEN:-1366x768}x24" bash -euo pipefail -c '
 openbox >/dev/null 2>&1 & wm=$!
 sleep 1
+eval "$("$NUMBERS")"
 
 # A length of the design at the scale of the game, and a window size of the design.
 px() { awk -v v="$1" -v f="$SCALE" "BEGIN { printf \"%d\", int(v * f + 0.5) }"; }
@@ -64,38 +67,33 @@ click() { xdotool mousemove --window "$1" "$(px "$2")" "$(px "$3")" click 1; sle
 
 cd "$WORK/game"
 QT_SCALE_FACTOR=$SCALE "$GAME" & pid=$!
-main=$(find_window "$pid" "$(size 1255 693)" 100)
+main=$(find_window "$pid" "$(size "$main_width" "$main_height")" 100)
 sleep 0.5
 shot "$main" main-start
 
-# Design positions inside the main window (see assets/MainLayout.h).
-cell_x() { echo $(( 56 + 48 + 49 * ($1 - 1) + 25 )); }
-cell_y() { echo $(( 72 + 48 + 49 * ($1 - 1) + 25 )); }
-question_x() { echo $(( 896 + 48 * ($1 - 1) + 18 )); }
-question_y() { echo $(( 120 + 56 * ($1 - 1) + 18 )); }
-red=(810 585) green=(1041 585)
+red=("$red_x" "$red_y") green=("$green_x" "$green_y")
 
 theme=1 level=1 hits=0 prize=0
 close_question() {
   local q
-  q=$(find_window "$pid" "$(size 414 478)" 50)
-  click "$q" 192 436 0.4   # ГОТОВО
+  q=$(find_window "$pid" "$(size "$question_width" "$question_height")" 50)
+  click "$q" "$done_x" "$done_y" 0.4   # ГОТОВО
 }
 for number in $(seq 100); do
   row=$(( (number - 1) / 10 + 1 )) column=$(( (number - 1) % 10 + 1 ))
-  click "$main" "$(cell_x "$column")" "$(cell_y "$row")"
-  if banner=$(find_window "$pid" "$(size 616 115)" 3); then
+  click "$main" "${cell_x[column]}" "${cell_y[row]}"
+  if banner=$(find_window "$pid" "$(size "$banner_width" "$banner_height")" 3); then
     prize=1
     shot "$main" prize-banner
-    question=$(find_window "$pid" "$(size 414 478)" 60)
+    question=$(find_window "$pid" "$(size "$question_width" "$question_height")" 60)
     sleep 0.5
     shot "$main" prize-question
     close_question
     (( hits + prize == 21 )) && break
     continue
   fi
-  click "$main" "$(question_x "$level")" "$(question_y "$theme")"
-  if question=$(find_window "$pid" "$(size 414 478)" 5); then
+  click "$main" "${question_x[level]}" "${question_y[theme]}"
+  if question=$(find_window "$pid" "$(size "$question_width" "$question_height")" 5); then
     hits=$((hits + 1))
     if (( hits == 1 )); then sleep 1.2; shot "$main" question; fi
     close_question
@@ -109,7 +107,7 @@ done
 echo "hits: $hits, prize: $prize"
 # Every target is open: the next point ends the game; its window comes about four seconds later.
 click "$main" "${red[@]}"
-end=$(find_window "$pid" "$(size 497 175)" 80)
+end=$(find_window "$pid" "$(size "$gameover_width" "$gameover_height")" 80)
 sleep 1
 shot "$main" game-over
 # Nothing of the window is seen from 4 to 7 s; the result shows from 7 to 10 s.
@@ -126,7 +124,7 @@ cd "$WORK/empty"
 QT_SCALE_FACTOR=$SCALE "$GAME" & pid=$!
 sleep 2
 for id in $(visible "$pid"); do
-  [[ $(size_of "$id") == "$(size 1255 693)" ]] && continue
+  [[ $(size_of "$id") == "$(size "$main_width" "$main_height")" ]] && continue
   shot "$id" message-no-questions
   break
 done

@@ -1,25 +1,95 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds and runs every test: once as a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each fuzz target for a bounded time (clang's libFuzzer, when
-# clang is there).
+# Builds and runs every test: the normal build, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time (clang's libFuzzer), all
+# through the presets of CMakePresets.json.
+#
+# The phases overlap: the three builds run one after another with JOBS compile jobs (default:
+# every core), and each build's tests start as soon as that build is done, beside the next build.
+# The tests that start an X server run as a phase of their own, all at once: they mostly wait on
+# the program's real clocks. Each phase writes its output to build-logs/; a phase's output is
+# printed when it ends (in full when it failed), and the phases' times at the end. Exits non-zero
+# when any phase failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" tests
 jobs=${JOBS:-$(nproc)}
+xserver_jobs=${XSERVER_JOBS:-16}
+cd "$root"
+logs="$root/build-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+began=$(date +%s.%N)
 
-bash "$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=ON
-(cd "$root/build" && ctest --output-on-failure --parallel "$jobs")
+seconds_since() { awk -v from="$1" -v to="$(date +%s.%N)" 'BEGIN { printf "%.1f", to - from }'; }
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-bash "$root/scripts/build.sh" "$root/build-sanitize" -DTARVELIN_SANITIZE=ON -DBUILD_TESTING=ON
-(cd "$root/build-sanitize" && ctest --output-on-failure --parallel "$jobs")
+# run_phase NAME COMMAND...: runs COMMAND with its output in build-logs/N-NAME.log, then prints
+# the output (the last lines when it passed) and records its status and time; start_phase does the
+# same in the background. N numbers the phases in the order they started.
+phases=()
+run_phase() {
+  phases+=("$1")
+  numbered_phase "${#phases[@]}" "$@"
+}
+start_phase() {
+  phases+=("$1")
+  numbered_phase "${#phases[@]}" "$@" &
+}
+numbered_phase() {
+  local number=$1 name=$2; shift 2
+  local file start status=0
+  file="$logs/$(printf %02d "$number")-${name// /-}"
+  start=$(date +%s.%N)
+  "$@" >"$file.log" 2>&1 || status=$?
+  echo "$status $(seconds_since "$start")" >"$file.result"
+  {
+    if ((status == 0)); then
+      echo "== $name: passed"
+      grep -E 'tests passed|tests failed|Total Test time|^ninja: no work' "$file.log" || tail -n 3 "$file.log"
+    else
+      echo "== $name: FAILED (status $status)"
+      cat "$file.log"
+    fi
+  } | flock "$logs/.print" cat
+  return "$status"
+}
+
+# build PRESET: configures and builds, then lists the tests once, so that the test phases that
+# then run side by side on this build find every test list already made.
+build() {
+  cmake --preset "$1" && cmake --build --preset "$1" --parallel "$jobs" && ctest --preset "$2" -N >/dev/null
+}
 
 if command -v clang++ >/dev/null; then
-  bash "$root/scripts/build.sh" "$root/build-fuzz" -DTARVELIN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
-  (cd "$root/build-fuzz" && ctest --output-on-failure --parallel "$jobs" -L fuzz)
+  if run_phase "fuzz build" build fuzz fuzz; then
+    start_phase "fuzz" ctest --preset fuzz --parallel 2
+  fi
 else
   echo "clang++ not found: fuzz targets skipped"
 fi
+for build in normal sanitize; do
+  quick=quick
+  [[ $build == normal ]] || quick=$build-quick
+  if run_phase "$build build" build "$build" "$build"; then
+    start_phase "$build tests" ctest --preset "$quick" --parallel "$jobs"
+    start_phase "$build tests, X server" ctest --preset "$build-xserver" --parallel "$xserver_jobs"
+  fi
+done
+wait
+
+echo
+echo "Phase times (seconds of wall clock; tests overlap with the builds after theirs):"
+failed=0
+for number in "${!phases[@]}"; do
+  result="$logs/$(printf %02d $((number + 1)))-${phases[number]// /-}.result"
+  status=missing time=-
+  [[ -f "$result" ]] && read -r status time <"$result"
+  printf '  %-28s %7s  %s\n' "${phases[number]}" "$time" "$([[ $status == 0 ]] && echo ok || echo FAILED)"
+  [[ $status == 0 ]] || failed=$((failed + 1))
+done
+printf '  %-28s %7s\n' "all" "$(seconds_since "$began")"
+if ((failed > 0)); then
+  echo "$failed of ${#phases[@]} phases failed"
+  exit 1
+fi
+echo "every phase passed"

@@ -12,7 +12,7 @@ namespace GameEndResult {
 std::uint32_t ReadScore(const QString& labelText) {
     const QString digits = labelText.trimmed();
     const auto fail = [&labelText] {
-        return GameError("'" + labelText.toStdString() + "' is not a valid integer value");
+        return GameError(std::string("'").append(labelText.toStdString()).append("' is not a valid integer value"));
     };
     if (digits.isEmpty()) throw fail();
     std::uint64_t value = 0;

@@ -21,8 +21,6 @@ namespace {
 
 namespace L = QuestionLayout;
 
-constexpr int CountdownSeconds = 30;
-
 // Black text on the white card. The card itself is the labels' white ground: a ground of their
 // own would cover the card's outline where a label reaches into its lower curves (tim2 does).
 void PaintOnCard(QWidget& label) {

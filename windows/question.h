@@ -19,6 +19,10 @@ class RoundRectShape;
 class TForm1 : public Form {
     Q_OBJECT
 public:
+    // The length of each of the two countdowns; the tests, the long-play benchmark and the
+    // screenshots take it from here.
+    static constexpr int CountdownSeconds = 30;
+
     // Each countdown ends with a beep from beeper. The window is laid out at the given scale.
     TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale = Scale());
 

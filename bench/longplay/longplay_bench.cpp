@@ -111,10 +111,12 @@ int main(int argc, char** argv) {
 
     TForm1& card = *program.Form1;
     Memory afterMinute;
+    // The host asks the next question as soon as both countdowns of the last have run out.
+    constexpr int QuestionSeconds = 2 * TForm1::CountdownSeconds;
     for (int second = 0; second < minutes * 60; ++second) {
-        if (second % 60 == 0) {
-            // The host asks the next question: the card starts both countdowns over.
-            card.QuestionText = QStringLiteral("Вопрос минуты %1").arg(second / 60 + 1);
+        if (second % QuestionSeconds == 0) {
+            // The card starts both countdowns over.
+            card.QuestionText = QStringLiteral("Вопрос %1").arg(second / QuestionSeconds + 1);
             card.Close();
             card.Show();
         }

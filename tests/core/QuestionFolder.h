@@ -83,9 +83,9 @@ struct Loaded {
 inline std::vector<Text> NamedItems() {
     std::vector<Text> items;
     for (int theme = 1; theme <= tarvelin::ThemeCount; ++theme) {
-        items.push_back("T" + std::to_string(theme));
+        items.push_back(std::string("T").append(std::to_string(theme)));
         for (int level = 1; level <= tarvelin::LevelCount; ++level)
-            items.push_back("Q" + std::to_string(theme) + "." + std::to_string(level));
+            items.push_back(std::string("Q").append(std::to_string(theme)).append(".").append(std::to_string(level)));
     }
     items.push_back("Prize");
     return items;

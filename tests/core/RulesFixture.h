@@ -131,7 +131,7 @@ public:
                 question.name = QuestionName(theme, level);
                 questionTags[theme][level] = &question;
                 byName_[question.name] = &question;
-                bank.Questions[theme][level] = "q" + std::to_string(theme) + std::to_string(level);
+                bank.Questions[theme][level] = std::string("q").append(std::to_string(theme)).append(std::to_string(level));
             }
         bank.PrizeQuestion = "prize";
         rules.Attach(cellTags, questionTags);

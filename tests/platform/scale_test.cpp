@@ -74,7 +74,7 @@ TEST_P(ScaleAt, PicturesAreScaledSmoothly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, ScaleAt, ::testing::Values(0.75, 0.8, 1.0, 1.25, 1.5, 2.0, 3.0),
-                         [](const auto& info) { return "x" + std::to_string(int(info.param * 100)); });
+                         [](const auto& info) { return std::string("x").append(std::to_string(int(info.param * 100))); });
 
 // Sets or clears environment variables for one test and puts them back afterwards.
 class Environment : public ::testing::Test {

@@ -39,11 +39,13 @@ if ((x - left < 0 || y - top < 0 || x + w + right > width || y + h + bottom > he
   echo "the main window's frame runs off the screen"; status=5
 fi
 # One step (0.05) larger would not fit: the factor is as large as fits, within 0.75 to 3.
-if ! awk -v w="$w" -v h="$h" -v fw=$((left + right)) -v fh=$((top + bottom)) -v sw="$width" -v sh="$height" 'BEGIN {
-    f = w / 1255; if (h / 693 < f) f = h / 693
+eval "$("$TARVELIN_LAYOUT_NUMBERS")"
+if ! awk -v w="$w" -v h="$h" -v fw=$((left + right)) -v fh=$((top + bottom)) -v sw="$width" -v sh="$height" \
+    -v mw="$main_width" -v mh="$main_height" 'BEGIN {
+    f = w / mw; if (h / mh < f) f = h / mh
     if (fw < 16) fw = 16; if (fh < 39) fh = 39
     next_f = f + 0.05 + 0.01
-    exit !(f >= 2.99 || 1255 * next_f + fw > sw || 693 * next_f + fh > sh) }'; then
+    exit !(f >= 2.99 || mw * next_f + fw > sw || mh * next_f + fh > sh) }'; then
   echo "a larger factor would still fit"; status=6
 fi
 

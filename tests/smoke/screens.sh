@@ -16,11 +16,13 @@ cp -r "$sample"/. "$work"/
 cd "$work"
 unset QT_QPA_PLATFORM TARVELIN_SCALE
 
+eval "$("$TARVELIN_LAYOUT_NUMBERS")"
 failed=0
 for screen in 1024x768 1366x768 1920x1080 3840x2160; do
   width=${screen%x*} height=${screen#*x}
   factor=$("$fitting" "$width" "$height")
-  expected=$(awk -v f="$factor" 'BEGIN { printf "%dx%d", int(1255 * f + 0.5), int(693 * f + 0.5) }')
+  expected=$(awk -v f="$factor" -v w="$main_width" -v h="$main_height" \
+    'BEGIN { printf "%dx%d", int(w * f + 0.5), int(h * f + 0.5) }')
   if ! xvfb-run -a -n "${XVFB_DISPLAY:-99}" -s "-screen 0 ${screen}x24" bash -euo pipefail -c '
     exe=$1 factor=$2 width=$3 height=$4 expected=$5 shot=$6
     openbox >/dev/null 2>&1 & wm=$!

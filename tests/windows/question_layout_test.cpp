@@ -186,10 +186,10 @@ TEST_F(QuestionWindow, AnEmptyTextShowsTheCardAndBothCountdowns) {
     form.QuestionText = "";
     form.Show();
     EXPECT_EQ(Text("question"), "");
-    EXPECT_EQ(Tim1(), "30");
-    EXPECT_EQ(Tim2(), "30");
+    EXPECT_EQ(Tim1(), QString::number(TForm1::CountdownSeconds));
+    EXPECT_EQ(Tim2(), QString::number(TForm1::CountdownSeconds));
     form.Timer1.Fire();
-    EXPECT_EQ(Tim1(), "29");
+    EXPECT_EQ(Tim1(), QString::number(TForm1::CountdownSeconds - 1));
     // Nothing but the white card where the question would be.
     const QImage shot = form.grab().toImage();
     const QRect area = Label("question")->geometry();
@@ -317,7 +317,7 @@ TEST_F(QuestionWindow, TheCardsOutlineIsWholeWhateverTheCountdownsShow) {
     form.Show();
     auto* tim1 = static_cast<tarvelin::Label*>(Label("tim1"));
     auto* tim2 = static_cast<tarvelin::Label*>(Label("tim2"));
-    for (int count = 0; count <= 30; ++count) {
+    for (int count = 0; count <= TForm1::CountdownSeconds; ++count) {
         SCOPED_TRACE(count);
         tim1->SetCaption(QString::number(count));
         tim2->SetCaption(QString::number(count));

@@ -18,6 +18,9 @@ struct Second {
     bool timerOn;
 };
 
+// The countdowns' length is the point of these tests: written out here, not taken from the window.
+static_assert(TForm1::CountdownSeconds == 30);
+
 // One undisturbed showing, s seconds after the activation.
 Second Expected(int s) {
     if (s <= 30) return {QString::number(30 - s), "30", s == 30 ? 1 : 0, true};

@@ -60,8 +60,12 @@ TEST_P(ScaledWindows, TheMainWindowAndEveryControlTakeTheirScaledPlaces) {
         for (int column = 1; column <= 10; ++column) {
             const QRect cell = Forma.CellButton(row, column).geometry();
             ASSERT_EQ(cell.topLeft(), scale.Point({48 + 49 * (column - 1), 48 + 49 * (row - 1)})) << row << "," << column;
-            if (column < 10) ASSERT_EQ(Forma.CellButton(row, column + 1).x(), cell.right() + 1 - line) << row << "," << column;
-            if (row < 10) ASSERT_EQ(Forma.CellButton(row + 1, column).y(), cell.bottom() + 1 - line) << row << "," << column;
+            if (column < 10) {
+                ASSERT_EQ(Forma.CellButton(row, column + 1).x(), cell.right() + 1 - line) << row << "," << column;
+            }
+            if (row < 10) {
+                ASSERT_EQ(Forma.CellButton(row + 1, column).y(), cell.bottom() + 1 - line) << row << "," << column;
+            }
         }
     // The last one ends where the design's does, at 538, 538 in the panel at 1.
     EXPECT_EQ(Forma.CellButton(10, 10).geometry().bottomRight(), scale.Point({538, 538}) + QPoint(line - 1, line - 1));
@@ -234,6 +238,6 @@ TEST_P(ScaledWindows, TheGameOverWindowIsScaledAndFadesAsAtOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, ScaledWindows, ::testing::Values(0.75, 0.8, 1.0, 1.25, 1.5, 2.0, 3.0),
-                         [](const auto& info) { return "x" + std::to_string(int(std::lround(info.param * 100))); });
+                         [](const auto& info) { return std::string("x").append(std::to_string(int(std::lround(info.param * 100)))); });
 
 }  // namespace

@@ -92,8 +92,8 @@ TEST_F(PrizeBanner, ThreeTicksLaterBringsUpThePrizeQuestionAndHides) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(program.activation.Active(), &Form1);
     EXPECT_EQ(QuestionShown(), prizeQuestion);
-    EXPECT_EQ(CountdownShown("tim1"), QStringLiteral("30"));
-    EXPECT_EQ(CountdownShown("tim2"), QStringLiteral("30"));
+    EXPECT_EQ(CountdownShown("tim1"), QString::number(TForm1::CountdownSeconds));
+    EXPECT_EQ(CountdownShown("tim2"), QString::number(TForm1::CountdownSeconds));
     EXPECT_TRUE(Form1.Timer1.Enabled());
 }
 
@@ -184,7 +184,7 @@ TEST_F(PrizeBanner, AQuestionPickedMeanwhileReplacesThePrizeQuestion) {
             EXPECT_EQ(program.activation.Active(), &Form1);
             // Not activated again: the same question, its countdown going on.
             EXPECT_EQ(QuestionShown(), picked);
-            EXPECT_EQ(CountdownShown("tim1"), QStringLiteral("29"));
+            EXPECT_EQ(CountdownShown("tim1"), QString::number(TForm1::CountdownSeconds - 1));
         });
     EXPECT_TRUE(ran) << "the question window was not shown modally";
     EXPECT_FALSE(Form1.isVisible());

@@ -78,8 +78,8 @@ TEST_P(WholeGame, PlaysFromTheFirstClickToTheHiddenGameOverWindow) {
     ASSERT_TRUE(question.isVisible());
     EXPECT_FALSE(question.ShownModally());
     EXPECT_TRUE(Text(question, "question").startsWith(QString::fromUtf8("У новорождённого")));
-    // The whole minute runs out with its two beeps; the card stays until ГОТОВО.
-    for (int s = 0; s < 60; ++s) question.Timer1.Fire();
+    // Both countdowns run out with their two beeps; the card stays until ГОТОВО.
+    for (int s = 0; s < 2 * TForm1::CountdownSeconds; ++s) question.Timer1.Fire();
     EXPECT_EQ(beeper.count, 2);
     EXPECT_EQ(Text(question, "tim1"), "0");
     EXPECT_EQ(Text(question, "tim2"), "0");
