@@ -71,6 +71,12 @@ std::string UsageText() {
            "                  чтобы главное окно игры целиком помещалось на основном экране.\n";
 }
 
-std::string VersionText() { return "tarvelin-start 1.0\n"; }
+std::string VersionText() {
+    return "tarvelin-start " TARVELIN_VERSION " (Тарвелин)\n"
+           "Copyright © 2026 Tarvelin developers\n"
+           "Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+           "Это свободная программа: её можно изменять и распространять.\n"
+           "Никаких гарантий в пределах, допускаемых законом.\n";
+}
 
 }  // namespace tarvelin::launcher

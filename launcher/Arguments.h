@@ -27,7 +27,8 @@ Invocation ParseArguments(const std::vector<std::string>& arguments);
 
 // The --help text, in Russian.
 std::string UsageText();
-// The --version text.
+// The --version text: the version (the project's, as the package has it) and the licence; the
+// launcher window's «О программе» shows the same.
 std::string VersionText();
 
 }  // namespace tarvelin::launcher

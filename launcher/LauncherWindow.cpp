@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "Arguments.h"
 #include "ErrorReport.h"
 #include "FolderCheck.h"
 #include "FolderDialog.h"
@@ -108,6 +109,8 @@ void LauncherWindow::CreateControls() {
     auto* fresh = Button(this, QStringLiteral("newGame"), QStringLiteral("Новая игра…"));
     for (QPushButton* button : {play, recheck, open, fresh}) buttons->addWidget(button);
     buttons->addStretch(1);
+    auto* about = Button(this, QStringLiteral("about"), QStringLiteral("О программе"));
+    buttons->addWidget(about);
     layout->addLayout(buttons);
 
     status_ = new QLabel(this);
@@ -121,7 +124,17 @@ void LauncherWindow::CreateControls() {
     connect(recheck, &QPushButton::clicked, this, [this] { Guarded([this] { Recheck(); }); });
     connect(open, &QPushButton::clicked, this, [this] { Guarded([this] { OpenFolderClick(); }); });
     connect(fresh, &QPushButton::clicked, this, [this] { Guarded([this] { NewGameClick(); }); });
+    connect(about, &QPushButton::clicked, this, [this] { Guarded([this] { AboutClick(); }); });
     connect(scale_, &QComboBox::activated, this, [this] { Guarded([this] { ScaleChanged(); }); });
+}
+
+// The version and the licence, as --version prints them.
+void LauncherWindow::AboutClick() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("О программе"), QString::fromStdString(VersionText()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("About"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void LauncherWindow::SelectFolder(const QString& folder) {

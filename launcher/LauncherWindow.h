@@ -50,6 +50,7 @@ private:
     void PlayClick();
     void OpenFolderClick();
     void NewGameClick();
+    void AboutClick();
     void ScaleChanged();
 
     Settings& settings_;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every test: the normal build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time (clang's libFuzzer), all
-# through the presets of CMakePresets.json.
+# UndefinedBehaviorSanitizer, each fuzz target for a bounded time (clang's libFuzzer), and the
+# package's own release build with its package checked, all through the presets of
+# CMakePresets.json.
 #
-# The phases overlap: the three builds run one after another with JOBS compile jobs (default:
+# The phases overlap: the four builds run one after another with JOBS compile jobs (default:
 # every core), and each build's tests start as soon as that build is done, beside the next build.
 # The tests that start an X server run as a phase of their own, all at once: they mostly wait on
 # the program's real clocks. Each phase writes its output to build-logs/; a phase's output is
@@ -54,10 +55,10 @@ numbered_phase() {
   return "$status"
 }
 
-# build PRESET: configures and builds, then lists the tests once, so that the test phases that
-# then run side by side on this build find every test list already made.
+# build PRESET [TEST PRESET]: configures and builds, then lists the tests once, so that the test
+# phases that then run side by side on this build find every test list already made.
 build() {
-  cmake --preset "$1" && cmake --build --preset "$1" --parallel "$jobs" && ctest --preset "$2" -N >/dev/null
+  cmake --preset "$1" && cmake --build --preset "$1" --parallel "$jobs" && { [[ -z ${2:-} ]] || ctest --preset "$2" -N >/dev/null; }
 }
 
 if command -v clang++ >/dev/null; then
@@ -75,6 +76,11 @@ for build in normal sanitize; do
     start_phase "$build tests, X server" ctest --preset "$build-xserver" --parallel "$xserver_jobs"
   fi
 done
+# The package as package.sh makes it (a release build for /usr, which also shows the warnings of
+# the optimiser's level): its files, version, licence and lintian's judgement.
+if run_phase "release build" build release; then
+  start_phase "package" env QT_QPA_PLATFORM=offscreen bash tests/install/package_test.sh build-release --lintian
+fi
 wait
 
 echo

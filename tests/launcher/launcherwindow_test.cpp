@@ -220,6 +220,20 @@ TEST_F(LauncherWindowTest, PlayWithErrorsAsksOnceAndStartsOnlyWhenConfirmed) {
     EXPECT_EQ(note[0], QDir(folder.Path()).canonicalPath());
 }
 
+TEST_F(LauncherWindowTest, AboutShowsTheVersionAndTheLicence) {
+    const auto window = Open();
+    QString shown;
+    const auto seen = WhenDialogShows(QStringLiteral("About"), [&shown](QDialog* dialog) {
+        shown = static_cast<QMessageBox*>(dialog)->text();
+        dialog->accept();
+    });
+    Click(*window, "about");
+    EXPECT_TRUE(*seen);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("tarvelin-start " TARVELIN_VERSION " "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("GPL-3.0-or-later"))) << shown.toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(LauncherWindowTest, NewGameCopiesTheSampleIntoANewFolderThatPassesAndSelectsIt) {
     const QString parent = temp_.filePath(QStringLiteral("games"));
     QDir().mkpath(parent);

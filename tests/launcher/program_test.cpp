@@ -47,7 +47,8 @@ TEST(LauncherProgram, HelpAndVersionPrintAndSucceed) {
     EXPECT_TRUE(help.out.contains(QStringLiteral("--check [ПАПКА]")));
     const Outcome version = Launcher({QStringLiteral("--version")});
     EXPECT_EQ(version.code, 0);
-    EXPECT_TRUE(version.out.startsWith(QStringLiteral("tarvelin-start "))) << version.out.toStdString();
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("tarvelin-start " TARVELIN_VERSION " "))) << version.out.toStdString();
+    EXPECT_TRUE(version.out.contains(QStringLiteral("GPL-3.0-or-later"))) << version.out.toStdString();
 }
 
 TEST(LauncherProgram, AWrongOptionPrintsTheUsageToStderrAndGivesTwo) {
