@@ -79,7 +79,7 @@ void CheckPicture(std::vector<Finding>& findings, Image image) {
     const Use use = UseOf(image);
     QImage picture;
     try {
-        picture = LoadBitmapFile(file);  // what the game's button loads
+        picture = LoadBitmapFile(name);  // what the game's button loads
     } catch (const GameError& error) {
         findings.push_back({Kind::PictureUnreadable, name, 0, UnreadableMessage(file, use, error.what())});
         return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Arguments.h"
+#include "DisplayRequired.h"
 #include "Fonts.h"
 #include "FolderCheck.h"
 #include "GameLocation.h"
@@ -59,11 +60,12 @@ int Run(int argc, char** argv) {
     case Invocation::Mode::Wrong: Print(stderr, "tarvelin-start: " + call.problem + "\n\n" + UsageText()); return 2;
     default: break;
     }
-    // The check needs fonts but no screen: it runs in a terminal as well.
-    if (call.mode == Invocation::Mode::Check && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The check needs fonts but no screen, whatever platform the environment names: it runs in a
+    // terminal without a display as well, and measures the same there.
+    if (call.mode == Invocation::Mode::Check) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;  // our arguments are ours, not Qt's
-    QApplication app(qtArgc, argv);
+    const std::unique_ptr<QApplication> started = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
+    QApplication& app = *started;
     tarvelin::Fonts::Install();
     const QString folder = QString::fromLocal8Bit(call.folder.c_str());
     if (call.mode == Invocation::Mode::Check) return PrintReport(folder, stdout);

@@ -123,6 +123,12 @@ std::array<std::uint32_t, 3> ChannelMasks(const Bytes& bytes, const Header& h) {
     return {};
 }
 
+// The alpha mask of a 16- or 32-bit picture, which only headers from the V3 one (56 bytes) on hold.
+std::uint32_t AlphaMask(const Bytes& bytes, const Header& h) {
+    if ((h.bitCount != 16 && h.bitCount != 32) || h.size < 56) return 0;
+    return bytes.U32(FileHeaderSize + 52);
+}
+
 }  // namespace
 
 std::optional<BitmapLayout> CheckBitmap(const std::uint8_t* data, std::size_t size) {
@@ -156,7 +162,9 @@ std::optional<BitmapLayout> CheckBitmap(const std::uint8_t* data, std::size_t si
                         .bitCount = h.bitCount,
                         .colours = static_cast<int>(colours),
                         .runLength = runLength,
-                        .masks = ChannelMasks(bytes, h)};
+                        .masks = ChannelMasks(bytes, h),
+                        .alphaMask = AlphaMask(bytes, h),
+                        .pixelsAt = static_cast<std::size_t>(pixelsAt)};
 }
 
 }  // namespace tarvelin

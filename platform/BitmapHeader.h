@@ -22,6 +22,10 @@ struct BitmapLayout {
     bool runLength = false; // RLE4 or RLE8 pixel data
     // Where red, green and blue lie in a 16- or 32-bit pixel; all 0 for other pictures.
     std::array<std::uint32_t, 3> masks{};
+    // Where the alpha lies in a 16- or 32-bit pixel whose header states it; 0: opaque.
+    std::uint32_t alphaMask = 0;
+    // Where the pixel data starts in the file.
+    std::size_t pixelsAt = 0;
 };
 
 // Checks a whole BMP file before it is decoded: the signature, a known header, sane sizes, the

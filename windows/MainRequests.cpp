@@ -21,11 +21,11 @@ void MainRequests::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) {
 }
 
 void MainRequests::ShowCellImage(int row, int column, Image image) {
-    window_.CellButton(row, column).LoadPicture(QString::fromStdString(ImageFile(image)));
+    pictures_.Load(window_.CellButton(row, column), ImageFile(image));
 }
 
 void MainRequests::ShowQuestionImage(int theme, int level, Image image) {
-    window_.QuestionButton(theme, level).LoadPicture(QString::fromStdString(ImageFile(image)));
+    pictures_.Load(window_.QuestionButton(theme, level), ImageFile(image));
 }
 
 void MainRequests::HandQuestionText(const Text& text) {

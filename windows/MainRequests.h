@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "ButtonPictures.h"
 #include "QuestionBank.h"
 #include "Requests.h"
 
@@ -31,6 +32,8 @@ public:
 private:
     TForma& window_;
     const QuestionBank& bank_;
+    // One decoded picture per file, shared by the buttons that show it.
+    ButtonPictures pictures_;
     TForm1* question_ = nullptr;
     TForm2* banner_ = nullptr;
     Tfgend* gameEnd_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Beeper.h"
+#include "DisplayRequired.h"
 #include "Program.h"
 #include "Random.h"
 #include "Scale.h"
@@ -12,9 +13,9 @@ int main(int argc, char** argv) {
     using namespace tarvelin;
     // Taken before the application object exists: from then on Qt's own scaling is fixed.
     const Scale scale = TakeScaleFromEnvironment();
-    QApplication app(argc, argv);
-    PrepareApplication(app, scale);
+    const std::unique_ptr<QApplication> app = StartApplicationWithDisplay(argc, argv, "tarvelin");
+    PrepareApplication(*app, scale);
     SystemBeeper beeper;
     ClockRandom random;
-    return RunProgram(app, [&] { return std::make_unique<Program>(beeper, random, scale); });
+    return RunProgram(*app, [&] { return std::make_unique<Program>(beeper, random, scale); });
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "BitmapHeader.h"
+#include "ButtonPictures.h"
 #include "GameError.h"
 #include "FuzzApplication.h"
 #include "HeapPattern.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const QString PicturePath = QStringLiteral("im/kor.bmp");
+const std::string PicturePath = "im/kor.bmp";
 const QString NotValid = QStringLiteral("Bitmap image is not valid");
 
 [[noreturn]] void Fails(const std::string& what) {
@@ -39,7 +40,8 @@ QImage Before() {
 
 struct Loaded {
     std::optional<QString> error;
-    QImage picture;
+    QSize size;       // of the whole picture
+    QImage picture;   // as far as the button shows it
     QImage painted;
 };
 
@@ -48,12 +50,14 @@ Loaded LoadOnto(tarvelin::ImageButton& button, std::uint8_t heapByte) {
     Loaded result;
     fuzzsupport::FillHeapWith(heapByte);
     try {
-        button.LoadPicture(PicturePath);
+        tarvelin::ButtonPictures pictures;  // of its own, so that the file is decoded each time
+        pictures.Load(button, PicturePath);
     } catch (const tarvelin::GameError& error) {
         result.error = QString::fromStdString(error.what());
     } catch (const std::exception& error) {
         Fails(std::string("an error that is not the program's: ") + error.what());
     }
+    result.size = button.PictureSize();
     result.picture = button.Picture();
     result.painted = button.grab().toImage();
     fuzzsupport::StopFillingHeap();
@@ -84,7 +88,7 @@ std::optional<QSize> DeclaredSize(const std::uint8_t* data, std::size_t size) {
 }
 
 void CheckLoaded(const Loaded& picture, const std::uint8_t* data, std::size_t size) {
-    const QSize got = picture.picture.size();
+    const QSize got = picture.size;
     const std::string shown = std::to_string(got.width()) + "x" + std::to_string(got.height());
     using tarvelin::MaxBitmapPixels, tarvelin::MaxBitmapSide;
     if (got.width() < 1 || got.height() < 1 || got.width() > MaxBitmapSide || got.height() > MaxBitmapSide ||
@@ -112,7 +116,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzzsupport::ScratchFolder::Inside inside(GameFolder());
     {
-        std::ofstream file(PicturePath.toStdString(), std::ios::binary | std::ios::trunc);
+        std::ofstream file(PicturePath, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         if (!file) std::abort();
     }
@@ -131,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CheckLoaded(first, data, size);
+    if (first.size != second.size) Fails("two loads of the same file give pictures of different sizes");
     if (const std::string at = FirstDifference(first.picture, second.picture); !at.empty())
         Fails("two loads of the same file differ at " + at);
     if (const std::string at = FirstDifference(first.painted, second.painted); !at.empty())

@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -36,7 +38,7 @@ protected:
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
 
-    static std::string Message(const QString& path) {
+    static std::string Message(const std::string& path) {
         try {
             LoadBitmapFile(path);
         } catch (const tarvelin::GameError& error) {
@@ -232,6 +234,59 @@ TEST_F(InTemporaryDirectory, EveryKindOfPictureGivesItsPixelsStoredTopDownOrBott
                 for (int x = 0; x < 2; ++x) {
                     EXPECT_EQ(image.pixel(x, 0), p.topRow[x]) << "top row, x " << x;
                     EXPECT_EQ(image.pixel(x, 1), p.bottomRow[x]) << "bottom row, x " << x;
+                }
+            }
+        }
+    }
+}
+
+// Bit-field channels of every width a mask can have, from 1 to 32 bits, against the expansion a
+// channel of n bits must get: round(v × 255 / (2^n − 1)), so its brightest value is white. Red
+// lies at the top of the pixel, green at the bottom, blue and alpha in between; wide masks overlap,
+// which changes nothing, as each channel is read through its own mask.
+TEST_F(InTemporaryDirectory, ChannelsOfEveryWidthFromOneTo32BitsScaleToTheFullRange) {
+    const std::vector<std::uint32_t> values = {0x00000000, 0xFFFFFFFF, 0x12345678, 0x80000001,
+                                               0xDEADBEEF, 0x7FFFFFFF, 0x55555555, 0xAAAAAAAA};
+    for (const int bitCount : {16, 32}) {
+        for (int n = 1; n <= bitCount; ++n) {
+            for (const bool alpha : {false, true}) {
+                SCOPED_TRACE(std::to_string(bitCount) + " bits a pixel, channels of " + std::to_string(n) + " bits" +
+                             (alpha ? ", with alpha" : ""));
+                const std::uint64_t field = (std::uint64_t{1} << n) - 1;
+                const std::array<int, 4> shifts = {bitCount - n, 0, (bitCount - n) / 2, (bitCount - n) / 3};
+                std::array<std::uint32_t, 4> masks{};
+                for (std::size_t c = 0; c < 4; ++c) masks[c] = static_cast<std::uint32_t>(field << shifts[c]);
+                std::vector<int> tables = Masks(masks[0], masks[1], masks[2]);
+                if (alpha) {
+                    const std::vector<int> alphaMask = Masks(masks[3], 0, 0);
+                    tables.insert(tables.end(), alphaMask.begin(), alphaMask.begin() + 4);
+                    tables = LongHeaderTail(124, tables);
+                }
+                Bytes pixels;
+                for (const std::uint32_t v : values) bitCount == 16 ? pixels.U16(static_cast<int>(v & 0xFFFF)) : pixels.U32(v);
+                const Layout layout{.width = static_cast<int>(values.size()), .height = 1, .bitCount = bitCount,
+                                    .compression = 3, .headerSize = alpha ? 124 : 40};
+                Write("im/wide.bmp", Bmp(layout, tables, std::vector<int>(pixels.data.begin(), pixels.data.end())));
+                QImage image;
+                try {
+                    image = LoadBitmapFile("im/wide.bmp");
+                } catch (const tarvelin::GameError& error) {
+                    ADD_FAILURE() << "refused: " << error.what();
+                    continue;
+                }
+                ASSERT_EQ(image.size(), QSize(layout.width, 1));
+                for (int x = 0; x < layout.width; ++x) {
+                    const std::uint32_t pixel = bitCount == 16 ? values[x] & 0xFFFF : values[x];
+                    std::array<int, 4> expected{};
+                    for (std::size_t c = 0; c < 4; ++c) {
+                        const double v = static_cast<double>((pixel >> shifts[c]) & field);
+                        expected[c] = static_cast<int>(std::lround(v * 255.0 / (std::ldexp(1.0, n) - 1.0)));
+                    }
+                    const QRgb got = image.pixel(x, 0);
+                    EXPECT_EQ(qRed(got), expected[0]) << "red of " << std::hex << pixel;
+                    EXPECT_EQ(qGreen(got), expected[1]) << "green of " << std::hex << pixel;
+                    EXPECT_EQ(qBlue(got), expected[2]) << "blue of " << std::hex << pixel;
+                    EXPECT_EQ(qAlpha(got), alpha ? expected[3] : 255) << "alpha of " << std::hex << pixel;
                 }
             }
         }

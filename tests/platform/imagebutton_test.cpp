@@ -3,7 +3,10 @@
 // centred with the bottom-left pixel's colour see-through, and keeping it when a load fails.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -17,6 +20,7 @@
 #include "GameError.h"
 #include "GameFolder.h"
 #include "ImageButton.h"
+#include "ButtonPictures.h"
 #include "Fonts.h"
 #include "QuestionGlyphs.h"
 
@@ -139,14 +143,16 @@ protected:
         button->SetPicture(QuestionGlyph(3, Fonts::Sans(11)));
     }
 
-    std::string LoadFailure(const QString& path) {
+    std::string LoadFailure(const std::string& path) {
         try {
-            button->LoadPicture(path);
+            pictures.Load(*button, path);
         } catch (const tarvelin::GameError& error) {
             return error.what();
         }
         return "(loaded)";
     }
+
+    ButtonPictures pictures;
 
 private:
     GameFolder folder_{GameFolder::Start::Empty};
@@ -156,7 +162,7 @@ TEST_F(ButtonInFolder, LoadingReplacesThePicture) {
     QImage picture(46, 46, QImage::Format_RGB32);
     picture.fill(qRgb(20, 90, 200));
     ASSERT_TRUE(picture.save("im/mimo.bmp", "BMP"));
-    button->LoadPicture("im/mimo.bmp");
+    pictures.Load(*button, "im/mimo.bmp");
     EXPECT_EQ(button->Picture().size(), QSize(46, 46));
     EXPECT_EQ(button->Picture().pixel(23, 23), qRgb(20, 90, 200));
 }
@@ -171,6 +177,107 @@ TEST_F(ButtonInFolder, AFailedLoadKeepsThePictureAndPassesTheErrorOn) {
     EXPECT_EQ(missing.rfind("Cannot open file \"" + QFileInfo("im/priz.bmp").absoluteFilePath().toStdString() + "\". ", 0), 0u)
         << missing;
     EXPECT_EQ(button->Picture(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture whose every pixel tells where it lies, with the colour of its bottom-left pixel also
+// inside, where the button's middle shows it, unless it is to be `plain`.
+QImage LargePicture(QSize size, QRgb tint, bool plain = false) {
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, qRgb(x % 251, y % 241, qBlue(tint)));
+    const QRgb key = picture.pixel(0, size.height() - 1);
+    if (plain) return picture;
+    for (int y = size.height() / 2 - 3; y < size.height() / 2 + 3; ++y)
+        for (int x = size.width() / 2 - 3; x < size.width() / 2 + 3; ++x) picture.setPixel(x, y, key);
+    return picture;
+}
+
+TEST_F(ButtonInFolder, APictureLargerThanTheButtonShowsItsMiddleAndIsKeptOnlyAsFarAsItIsSeen) {
+    const QSize size(301, 257);
+    const QImage picture = LargePicture(size, qRgb(0, 0, 60));
+    ASSERT_TRUE(picture.save("im/mimo.bmp", "BMP"));
+    pictures.Load(*button, "im/mimo.bmp");
+    EXPECT_EQ(button->PictureSize(), size);
+    EXPECT_LE(button->Picture().width(), 52) << "kept: what the button can show, up or pressed";
+    EXPECT_LE(button->Picture().height(), 52);
+    EXPECT_LE(button->Shown().width(), 52);
+
+    const QImage face = blank->grab().toImage();
+    const QRgb key = picture.pixel(0, size.height() - 1);
+    for (const bool down : {false, true}) {
+        SCOPED_TRACE(down ? "pressed" : "up");
+        button->setDown(down);
+        const QImage shown = button->grab().toImage();
+        // Centred as the whole picture would be: its pixel (x, y) at (x - 125, y - 103) on the
+        // button, one pixel further right and down when pressed.
+        const int shift = down ? 1 : 0;
+        int differing = 0;
+        for (int y = shift; y < 50; ++y)
+            for (int x = shift; x < 50; ++x) {
+                const QRgb given = picture.pixel(x - shift + 125, y - shift + 103);
+                const QRgb expected = given == key ? face.pixel(x, y) : given;
+                differing += shown.pixel(x, y) != expected;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_F(ButtonInFolder, AtAScaleALargePictureShowsAsTheWholePictureScaledWould) {
+    const Scale scale(1.5);
+    auto* scaled = new ImageButton(&window, QStringLiteral("scaled"), scale.Rect({0, 0, 50, 50}), scale);
+    auto* face = new ImageButton(&window, QStringLiteral("face"), scale.Rect({0, 0, 50, 50}), scale);
+    // Without the transparent colour inside: where a picture meets it, the smoothing of the cut
+    // picture may blend a fraction of a pixel differently.
+    const QImage picture = LargePicture({203, 181}, qRgb(0, 0, 90), true);
+    ASSERT_TRUE(picture.save("im/kor.bmp", "BMP"));
+    pictures.Load(*scaled, "im/kor.bmp");
+    EXPECT_LE(scaled->Shown().width(), 77);
+
+    // The whole picture keyed, scaled and drawn centred, as a button drew it before it was cut.
+    const QImage whole = scale.Picture(WithTransparentKey(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QImage expected = face->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&expected);
+    painter.drawImage(QPoint((expected.width() - whole.width()) / 2, (expected.height() - whole.height()) / 2), whole);
+    painter.end();
+    const QImage shown = scaled->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), expected.size());
+    int worst = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 3) << "the smoothing of a cut picture reads the same neighbours";
+}
+
+TEST_F(ButtonInFolder, ButtonsShareOnePictureOfAFileAndAChangedOrMissingFileIsMetAtTheNextLoad) {
+    auto* other = new ImageButton(&window, QStringLiteral("other"), QRect(0, 0, 50, 50));
+    auto* third = new ImageButton(&window, QStringLiteral("third"), QRect(0, 0, 50, 50));
+    ASSERT_TRUE(LargePicture({120, 120}, qRgb(0, 0, 10)).save("im/mimo.bmp", "BMP"));
+    pictures.Load(*button, "im/mimo.bmp");
+    pictures.Load(*other, "im/mimo.bmp");
+    EXPECT_EQ(button->Picture().constBits(), other->Picture().constBits()) << "one picture for both buttons";
+
+    // Replaced between two shots (saved as a new file put in its place, as editors do): read again
+    // for the next button; the earlier ones keep theirs.
+    const QImage before = button->Picture();
+    ASSERT_TRUE(LargePicture({120, 120}, qRgb(0, 0, 200)).save("im/new.bmp", "BMP"));
+    ASSERT_EQ(std::rename("im/new.bmp", "im/mimo.bmp"), 0);
+    pictures.Load(*third, "im/mimo.bmp");
+    EXPECT_EQ(qBlue(third->Picture().pixel(0, 0)), 200);
+    EXPECT_EQ(button->Picture(), before);
+    EXPECT_EQ(other->Picture(), before);
+
+    // Gone or broken at the next shot: the loader's message, as at the first.
+    ASSERT_TRUE(QFile::remove("im/mimo.bmp"));
+    EXPECT_EQ(LoadFailure("im/mimo.bmp").rfind("Cannot open file \"", 0), 0u);
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save("im/mimo.bmp", "PNG"));
+    EXPECT_EQ(LoadFailure("im/mimo.bmp"), "Bitmap image is not valid");
+    EXPECT_EQ(qBlue(third->Picture().pixel(0, 0)), 200) << "kept after the failures";
 }
 
 }  // namespace
