@@ -1,49 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderCheck.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
 
+#include "FileName.h"
 #include "FontCheck.h"
 #include "PictureCheck.h"
 #include "QuestionCheck.h"
+#include "WorkingFolder.h"
 
 namespace tarvelin::launcher {
 
-namespace {
-
-// The game reads every file relative to its working directory; the check reads them the same
-// way, from inside the folder, and comes back afterwards.
-class InFolder {
-public:
-    explicit InFolder(const QString& folder) : previous_(QDir::currentPath()) { entered_ = QDir::setCurrent(folder); }
-    ~InFolder() { QDir::setCurrent(previous_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-    bool Entered() const { return entered_; }
-
-private:
-    QString previous_;
-    bool entered_ = false;
-};
-
-}  // namespace
-
-std::vector<Finding> CheckGameFolder(const QString& folder) {
+std::vector<Finding> CheckGameFolder(const QByteArray& folder) {
     std::vector<Finding> findings;
-    const QFileInfo info(folder);
-    const std::string name = QDir::toNativeSeparators(folder).toStdString();
-    if (!info.isDir()) {
-        findings.push_back({Kind::NoGameFolder, "", 0,
-                            info.exists() ? "«" + name + "» — это файл, а не папка игры."
-                                          : "папки «" + name + "» нет. Выберите папку, в которой лежат папки que и im."});
-        return findings;
-    }
-    const InFolder inside(folder);
+    const std::string name = ReadableFileName(folder).toStdString();
+    // The game reads every file relative to its working directory; the check reads them the same
+    // way, from inside the folder, and comes back afterwards.
+    const WorkingFolder inside(folder);
     if (!inside.Entered()) {
+        const int error = inside.Error();
         findings.push_back({Kind::NoGameFolder, "", 0,
-                            "в папку «" + name + "» нельзя войти: нет прав. Игра не сможет в ней запуститься."});
+                            error == ENOTDIR  ? "«" + name + "» — это файл, а не папка игры."
+                            : error == ENOENT ? "папки «" + name + "» нет. Выберите папку, в которой лежат папки que и im."
+                                              : "в папку «" + name + "» нельзя войти: нет прав. Игра не сможет в ней запуститься."});
         return findings;
     }
     const bool fonts = CheckFonts(findings);
@@ -64,7 +44,7 @@ QStringList ReportLines(const std::vector<Finding>& findings) {
     return lines;
 }
 
-int PrintReport(const QString& folder, std::FILE* to) {
+int PrintReport(const QByteArray& folder, std::FILE* to) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     for (const QString& line : ReportLines(findings)) {
         const QByteArray bytes = line.toUtf8() + '\n';

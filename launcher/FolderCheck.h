@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QString>
+#include <QByteArray>
+#include <QStringList>
 #include <cstdio>
 #include <vector>
 
@@ -10,14 +11,15 @@ namespace tarvelin::launcher {
 
 // Checks a game folder as the game would meet it when started there: reads the question file and
 // the eight pictures through the game's own readers, decodes and measures the texts on the game's
-// own labels. Errors first for each file, in the order the game uses the files.
-std::vector<Finding> CheckGameFolder(const QString& folder);
+// own labels. Errors first for each file, in the order the game uses the files. The folder is
+// given as the file system's bytes (QFile::encodeName of a name from Qt).
+std::vector<Finding> CheckGameFolder(const QByteArray& folder);
 
 // The report as printed: one line per finding, then the summary line.
 QStringList ReportLines(const std::vector<Finding>& findings);
 
 // Checks the folder and prints its report to `to`, every byte of every line; returns the exit
 // code of `tarvelin-start --check`: 1 when an error was found, else 0.
-int PrintReport(const QString& folder, std::FILE* to);
+int PrintReport(const QByteArray& folder, std::FILE* to);
 
 }  // namespace tarvelin::launcher

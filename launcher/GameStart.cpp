@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "ScaleFactor.h"
+#include "WorkingFolder.h"
 
 namespace tarvelin::launcher {
 
@@ -13,10 +14,9 @@ namespace {
 
 std::optional<double> Parsed(const QString& text) { return ParseScale(text.trimmed().toStdString()); }
 
-void Prepare(QProcess& process, const QString& program, const QString& folder, double scale) {
+void Prepare(QProcess& process, const QString& program, double scale) {
     process.setProgram(program);
     process.setArguments({});
-    process.setWorkingDirectory(folder);
     process.setProcessEnvironment(GameEnvironment(QProcessEnvironment::systemEnvironment(), scale));
 }
 
@@ -40,19 +40,26 @@ double GameScale(const QString& setting, QSize frame) {
                        available.height(), frame.width(), frame.height());
 }
 
-bool StartGame(const QString& program, const QString& folder, double scale) {
+// The game inherits the working directory it is started in: entered here byte for byte, where
+// QProcess would take the folder's name as text and lose a name that is not UTF-8.
+bool StartGame(const QString& program, const QByteArray& folder, double scale) {
     if (program.isEmpty()) return false;
     QProcess process;
-    Prepare(process, program, folder, scale);
-    return process.startDetached();
+    Prepare(process, program, scale);
+    const WorkingFolder inside(folder);
+    return inside.Entered() && process.startDetached();
 }
 
-int RunGame(const QString& program, const QString& folder, double scale) {
+int RunGame(const QString& program, const QByteArray& folder, double scale) {
     if (program.isEmpty()) return -1;
     QProcess process;
-    Prepare(process, program, folder, scale);
+    Prepare(process, program, scale);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start();
+    {
+        const WorkingFolder inside(folder);
+        if (!inside.Entered()) return -1;
+        process.start();
+    }
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) return -1;
     return process.exitCode();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QByteArray>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
@@ -16,12 +17,12 @@ QProcessEnvironment GameEnvironment(QProcessEnvironment environment, double scal
 // window, where known (the launcher's own window), in device pixels.
 double GameScale(const QString& setting, QSize frame = QSize());
 
-// Starts the game with the folder as its working directory and leaves it running. False when it
-// could not be started.
-bool StartGame(const QString& program, const QString& folder, double scale);
+// Starts the game with the folder (the file system's bytes) as its working directory and leaves it
+// running. False when it could not be started.
+bool StartGame(const QString& program, const QByteArray& folder, double scale);
 
 // Starts the game the same way and waits until it ends; its exit code, or -1 when it could not be
 // started or crashed.
-int RunGame(const QString& program, const QString& folder, double scale);
+int RunGame(const QString& program, const QByteArray& folder, double scale);
 
 }  // namespace tarvelin::launcher

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,9 @@
 
 #include "Arguments.h"
 #include "ErrorReport.h"
+#include "FileName.h"
 #include "FolderCheck.h"
+#include "FolderSetting.h"
 #include "FolderDialog.h"
 #include "GameStart.h"
 #include "Guard.h"
@@ -49,14 +52,15 @@ LauncherWindow::LauncherWindow(Settings& settings, const QString& sampleFolder, 
     CreateControls();
     resize(860, 540);
 
-    const QString remembered = settings_.value(FolderKey).toString();
+    const QByteArray remembered = FolderFromSetting(settings_.value(FolderKey));
+    const QByteArray sample = QFile::encodeName(sample_);
     if (remembered.isEmpty()) {
-        ShowFolder(sample_, true);
-    } else if (QFileInfo(remembered).isDir()) {
+        ShowFolder(sample, true);
+    } else if (IsFolder(remembered)) {
         ShowFolder(remembered, true);
     } else {
         missing_ = remembered;  // still remembered: it may come back
-        ShowFolder(sample_, false);
+        ShowFolder(sample, false);
     }
     ShowScale();
 }
@@ -137,23 +141,23 @@ void LauncherWindow::AboutClick() {
     box.exec();
 }
 
-void LauncherWindow::SelectFolder(const QString& folder) {
+void LauncherWindow::SelectFolder(const QByteArray& folder) {
     missing_.clear();
     ShowFolder(folder, true);
 }
 
-void LauncherWindow::ShowFolder(const QString& folder, bool remember) {
-    folder_ = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    folderLine_->setText(QDir::toNativeSeparators(folder_));
-    if (remember) Remember(FolderKey, folder_);
+void LauncherWindow::ShowFolder(const QByteArray& folder, bool remember) {
+    folder_ = AbsoluteFileName(folder);
+    folderLine_->setText(ReadableFileName(folder_));
+    if (remember) Remember(FolderKey, FolderSettingValue(folder_));
     status_->clear();
     ShowNotice();
     Recheck();
 }
 
 void LauncherWindow::Recheck() {
-    if (!missing_.isEmpty() && QFileInfo(missing_).isDir()) {
-        const QString back = missing_;  // SelectFolder forgets what is missing
+    if (!missing_.isEmpty() && IsFolder(missing_)) {
+        const QByteArray back = missing_;  // SelectFolder forgets what is missing
         SelectFolder(back);             // the memory stick is in: back to the teacher's folder
         return;
     }
@@ -161,7 +165,7 @@ void LauncherWindow::Recheck() {
     ShowReport();
 }
 
-void LauncherWindow::Remember(const QString& key, const QString& value) {
+void LauncherWindow::Remember(const QString& key, const QVariant& value) {
     settings_.setValue(key, value);
     ShowNotice();
 }
@@ -172,7 +176,7 @@ void LauncherWindow::ShowNotice() {
         notes << QStringLiteral("Папки игры %1 сейчас нет (может быть, не вставлена флешка). Вставьте её и нажмите "
                                 "«Проверить снова» или выберите другую папку кнопкой «Выбрать папку…». Пока открыт "
                                 "пример игры; запомненная папка не забыта.")
-                     .arg(QDir::toNativeSeparators(missing_));
+                     .arg(ReadableFileName(missing_));
     if (!settings_.Problem().isEmpty()) notes << settings_.Problem();
     notice_->setText(notes.join(u'\n'));
     notice_->setVisible(!notes.isEmpty());
@@ -227,9 +231,9 @@ void LauncherWindow::ScaleChanged() {
 }
 
 void LauncherWindow::ChooseFolderClick() {
-    const QString start = QFileInfo(folder_).isDir() ? folder_ : QDir::homePath();
+    const QString start = IsFolder(folder_) ? QFile::decodeName(folder_) : QDir::homePath();
     const QString chosen = AskFolder(this, QStringLiteral("FolderDialog"), QStringLiteral("Папка игры"), start, false);
-    if (!chosen.isEmpty()) SelectFolder(chosen);
+    if (!chosen.isEmpty()) SelectFolder(QFile::encodeName(chosen));
 }
 
 void LauncherWindow::PlayClick() {
@@ -260,19 +264,20 @@ void LauncherWindow::PlayClick() {
         return;
     }
     status_->setText(
-        QStringLiteral("Игра запущена в папке %1, масштаб %2.").arg(QDir::toNativeSeparators(folder_), Percent(scale)));
+        QStringLiteral("Игра запущена в папке %1, масштаб %2.").arg(ReadableFileName(folder_), Percent(scale)));
 }
 
 void LauncherWindow::OpenFolderClick() {
-    if (!OpenUrl(QUrl::fromLocalFile(folder_)))
+    // The address carries the name's bytes, percent-encoded, whatever they are.
+    if (!OpenUrl(QUrl::fromEncoded("file://" + folder_.toPercentEncoding("/"))))
         ErrorReport::Show(Caption, QStringLiteral("Не удалось открыть папку %1 в файловом менеджере")
-                                       .arg(QDir::toNativeSeparators(folder_)));
+                                       .arg(ReadableFileName(folder_)));
 }
 
 void LauncherWindow::NewGameClick() {
     // Beside the teacher's own game; the sample's folder lies among the program's files.
-    const QString beside = QFileInfo(folder_).dir().path();
-    const bool own = folder_ != QDir::cleanPath(QFileInfo(sample_).absoluteFilePath()) && QFileInfo(beside).isDir();
+    const QString beside = QFileInfo(QFile::decodeName(folder_)).dir().path();
+    const bool own = folder_ != AbsoluteFileName(QFile::encodeName(sample_)) && QFileInfo(beside).isDir();
     const QString target = AskFolder(this, QStringLiteral("NewGameDialog"),
                                      QStringLiteral("Новая игра: где создать её папку"), own ? beside : QDir::homePath(),
                                      true);
@@ -282,7 +287,7 @@ void LauncherWindow::NewGameClick() {
         ErrorReport::Show(Caption, QStringLiteral("Новая игра не создана: %1").arg(problem));
         return;
     }
-    SelectFolder(target);
+    SelectFolder(QFile::encodeName(target));
     status_->setText(QStringLiteral("Создана новая игра из примера. Откройте папку и замените вопросы в "
                                     "que/vopros.txt и картинки в im/, затем нажмите «Проверить снова»."));
 }

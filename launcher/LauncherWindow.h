@@ -26,9 +26,11 @@ public:
     // game was not found.
     LauncherWindow(Settings& settings, const QString& sampleFolder, const QString& gameProgram);
 
-    QString Folder() const { return folder_; }
-    // Makes the folder the game folder, remembers it and shows its check.
-    void SelectFolder(const QString& folder);
+    // The game folder, as the file system's bytes.
+    QByteArray Folder() const { return folder_; }
+    // Makes the folder (the file system's bytes; QFile::encodeName of a name from Qt) the game
+    // folder, remembers it and shows its check.
+    void SelectFolder(const QByteArray& folder);
 
     // How a folder is shown in the desktop's file manager; tests replace it.
     std::function<bool(const QUrl&)> OpenUrl;
@@ -36,10 +38,10 @@ public:
 private:
     void CreateControls();
     // Shows the folder and its check; `remember` keeps it as the folder for the next runs too.
-    void ShowFolder(const QString& folder, bool remember);
+    void ShowFolder(const QByteArray& folder, bool remember);
     void Recheck();
     void ShowNotice();
-    void Remember(const QString& key, const QString& value);
+    void Remember(const QString& key, const QVariant& value);
     void ShowReport();
     void ShowScale();
     QString ScaleSetting() const;
@@ -56,10 +58,10 @@ private:
     Settings& settings_;
     QString sample_;
     QString game_;
-    QString folder_;
+    QByteArray folder_;
     // The folder remembered from the last run while it cannot be found (a memory stick not yet
     // inserted): the sample stands in for it until it is back or another folder is chosen.
-    QString missing_;
+    QByteArray missing_;
     std::vector<Finding> findings_;
 
     QLineEdit* folderLine_ = nullptr;

@@ -12,6 +12,13 @@ namespace tarvelin {
 // letter as "�" and could not give the name back.
 QString ReadableFileName(const QByteArray& name);
 
+// The name made absolute against the working directory, byte for byte, with "." and ".." parts and
+// repeated slashes taken out ("" for a name of no parts, "/" for the root).
+QByteArray AbsoluteFileName(const QByteArray& name);
+
+// Whether the name (the file system's bytes) is a folder, or a link to one.
+bool IsFolder(const QByteArray& name);
+
 // The full path of a file given relative to the working directory, readable as above. Where the
 // working directory cannot be told (it was removed, or is deeper than the system's path limit),
 // the relative path as it is.

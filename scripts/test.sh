@@ -7,15 +7,15 @@
 #
 # The phases overlap: the four builds run one after another with JOBS compile jobs (default:
 # every core), and each build's tests start as soon as that build is done, beside the next build.
-# The tests that start an X server run as a phase of their own, all at once: they mostly wait on
-# the program's real clocks. Each phase writes its output to build-logs/; a phase's output is
+# The tests that start an X server run as a phase of their own, XSERVER_JOBS (8) at a time: they
+# mostly wait on the program's real clocks. Each phase writes its output to build-logs/; a phase's output is
 # printed when it ends (in full when it failed), and the phases' times at the end. Exits non-zero
 # when any phase failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" tests
 jobs=${JOBS:-$(nproc)}
-xserver_jobs=${XSERVER_JOBS:-16}
+xserver_jobs=${XSERVER_JOBS:-8}
 cd "$root"
 logs="$root/build-logs"
 rm -rf "$logs"
@@ -68,7 +68,8 @@ if command -v clang++ >/dev/null; then
 else
   echo "clang++ not found: fuzz targets skipped"
 fi
-for build in normal sanitize; do
+# The sanitizer build first: its tests take the longest.
+for build in sanitize normal; do
   quick=quick
   [[ $build == normal ]] || quick=$build-quick
   if run_phase "$build build" build "$build" "$build"; then

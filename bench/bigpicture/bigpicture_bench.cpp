@@ -19,6 +19,7 @@
 #include "Figures.h"
 #include "GameFolder.h"
 #include "MainWindow.h"
+#include "ProcessMemory.h"
 #include "Program.h"
 #include "ProgramWindows.h"
 #include "QuietPlatform.h"
@@ -29,13 +30,6 @@ namespace {
 using namespace tarvelin;
 
 constexpr std::uint64_t Seed = 2026;
-
-long StatusKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-    return -1;
-}
 
 QByteArray Picture(int width, int height) {
     QImage image(width, height, QImage::Format_RGB888);
@@ -73,9 +67,9 @@ int Measure(int argc, char** argv, int width, int height) {
             if (fleet[row][column] != ckWater) continue;
             windows_test::ClickOrExit(*program.Forma, windows_test::CellName(row, column));
             QCoreApplication::processEvents();
-            if (++opened == 10) afterTen = StatusKb("VmRSS");
+            if (++opened == 10) afterTen = bench::StatusKb("VmRSS");
         }
-    std::printf("%ld %ld %ld %d\n", afterTen, StatusKb("VmRSS"), StatusKb("VmHWM"), opened);
+    std::printf("%ld %ld %ld %d\n", afterTen, bench::StatusKb("VmRSS"), bench::StatusKb("VmHWM"), opened);
     return 0;
 }
 

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "Application.h"
@@ -19,6 +18,7 @@
 #include "Figures.h"
 #include "GameFolder.h"
 #include "MainWindow.h"
+#include "ProcessMemory.h"
 #include "Program.h"
 #include "ProgramWindows.h"
 #include "QuietPlatform.h"
@@ -34,17 +34,9 @@ using namespace tarvelin;
 
 constexpr std::uint64_t Seed = 2026;
 
-// A kilobyte figure from /proc/self/status: VmHWM (peak) or VmRSS (now).
-long StatusKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-    return -1;
-}
-
 struct Memory {
-    long peakKb = StatusKb("VmHWM");
-    long nowKb = StatusKb("VmRSS");
+    long peakKb = bench::StatusKb("VmHWM");
+    long nowKb = bench::StatusKb("VmRSS");
 };
 
 void Print(const char* when, const Memory& memory) {

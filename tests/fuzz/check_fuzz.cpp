@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t length = 0;
     std::FILE* out = ::open_memstream(&printed, &length);
     if (out == nullptr) std::abort();
-    const int code = tarvelin::launcher::PrintReport(QString::fromStdString(GameFolder().Path()), out);
+    const int code = tarvelin::launcher::PrintReport(QByteArray::fromStdString(GameFolder().Path()), out);
     std::fclose(out);
     const std::string report(printed, length);
     std::free(printed);

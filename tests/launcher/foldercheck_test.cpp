@@ -200,7 +200,7 @@ TEST_P(FolderCheck, GivesExactlyItsFindings) {
     const Case& c = GetParam();
     CraftedFolder folder;
     c.craft(folder);
-    const std::vector<Finding> findings = CheckGameFolder(folder.Path());
+    const std::vector<Finding> findings = CheckGameFolder(QFile::encodeName(folder.Path()));
     std::vector<Expected> got;
     for (const Finding& f : findings) got.push_back({f.kind, f.file, f.line});
     EXPECT_EQ(got, c.findings);
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(, FolderCheck, testing::ValuesIn(Cases),
 TEST(FolderCheckFolder, MissingFolderOrAFile) {
     CraftedFolder folder;
     for (const QString& path : {folder.Path("nowhere"), folder.Path(Questions)}) {
-        const std::vector<Finding> findings = CheckGameFolder(path);
+        const std::vector<Finding> findings = CheckGameFolder(QFile::encodeName(path));
         ASSERT_EQ(findings.size(), 1u);
         EXPECT_EQ(findings[0].kind, Kind::NoGameFolder);
         EXPECT_TRUE(HasErrors(findings));
@@ -232,7 +232,7 @@ TEST(FolderCheckFolder, AQuestionFileOfAGigabyteIsAnErrorCheckedWithinBoundedMem
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.resize(qint64{1} << 30));  // a hole: no disk taken
     file.close();
-    const std::vector<Finding> findings = CheckGameFolder(folder.Path());
+    const std::vector<Finding> findings = CheckGameFolder(QFile::encodeName(folder.Path()));
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     EXPECT_LT(usage.ru_maxrss * 1024L, 300L << 20);
@@ -245,7 +245,7 @@ TEST(FolderCheckFolder, LeavesTheWorkingDirectoryWhereItWas) {
     const QString before = QDir::currentPath();
     CraftedFolder folder;
     folder.Remove("im");
-    CheckGameFolder(folder.Path());
+    CheckGameFolder(QFile::encodeName(folder.Path()));
     EXPECT_EQ(QDir::currentPath(), before);
 }
 

@@ -73,13 +73,13 @@ TEST(CopySample, IntoANewOrEmptyFolderOnly) {
     const QString sample = QStringLiteral(TARVELIN_SAMPLE_DIR);
     const QString fresh = temp.filePath(QStringLiteral("a/b/игра"));
     EXPECT_EQ(CopySample(sample, fresh), QString());
-    EXPECT_TRUE(CheckGameFolder(fresh).empty());
+    EXPECT_TRUE(CheckGameFolder(QFile::encodeName(fresh)).empty());
     EXPECT_TRUE(QFile::exists(fresh + QStringLiteral("/que/README")));
 
     const QString empty = temp.filePath(QStringLiteral("empty"));
     QDir().mkpath(empty);
     EXPECT_EQ(CopySample(sample, empty), QString());
-    EXPECT_TRUE(CheckGameFolder(empty).empty());
+    EXPECT_TRUE(CheckGameFolder(QFile::encodeName(empty)).empty());
 
     EXPECT_TRUE(CopySample(sample, fresh).contains(QStringLiteral("не пуста")));  // would overwrite the teacher's work
     EXPECT_TRUE(CopySample(sample, fresh + QStringLiteral("/que/vopros.txt")).contains(QStringLiteral("файл")));

@@ -93,7 +93,7 @@ protected:
 
 TEST_F(LauncherWindowTest, TheFirstTimeItShowsTheSampleGameReady) {
     const auto window = Open();
-    EXPECT_EQ(window->Folder(), Sample);
+    EXPECT_EQ(QFile::decodeName(window->Folder()), Sample);
     EXPECT_EQ(Find<QLineEdit>(*window, "folder")->text(), QDir::toNativeSeparators(Sample));
     EXPECT_EQ(Report(*window), QStringList{QStringLiteral("Игра готова: ошибок и предупреждений нет.")});
     for (const char* button : {"play", "chooseFolder", "openFolder", "newGame", "recheck"}) Find(*window, button);
@@ -110,8 +110,8 @@ TEST_F(LauncherWindowTest, AChosenFolderShowsItsReportWithErrorsAndWarningsMarke
     {
         const auto window = Open();
         ChooseFolder(*window, folder.Path());
-        EXPECT_EQ(window->Folder(), QDir::cleanPath(folder.Path()));
-        const QStringList expected = ReportLines(CheckGameFolder(folder.Path()));
+        EXPECT_EQ(QFile::decodeName(window->Folder()), QDir::cleanPath(folder.Path()));
+        const QStringList expected = ReportLines(CheckGameFolder(QFile::encodeName(folder.Path())));
         EXPECT_EQ(Report(*window), expected);
         ASSERT_EQ(expected.size(), 3);
         auto* list = Find<QListWidget>(*window, "report");
@@ -123,7 +123,7 @@ TEST_F(LauncherWindowTest, AChosenFolderShowsItsReportWithErrorsAndWarningsMarke
         EXPECT_TRUE(list->item(2)->text().startsWith(QStringLiteral("Игра не готова")));
     }
     const auto again = Open();
-    EXPECT_EQ(again->Folder(), QDir::cleanPath(folder.Path()));
+    EXPECT_EQ(QFile::decodeName(again->Folder()), QDir::cleanPath(folder.Path()));
 }
 
 // A memory stick not inserted yet: its folder stays remembered, the sample stands in for this run
@@ -134,7 +134,7 @@ TEST_F(LauncherWindowTest, AFolderRememberedButMissingIsKeptWhileTheSampleStands
     ASSERT_TRUE(QDir().rename(folder.Path(), away));
     settings_.setValue(QStringLiteral("folder"), folder.Path());
     const auto window = Open();
-    EXPECT_EQ(window->Folder(), Sample);
+    EXPECT_EQ(QFile::decodeName(window->Folder()), Sample);
     EXPECT_EQ(settings_.value(QStringLiteral("folder")).toString(), folder.Path());
     EXPECT_EQ(Settings(settings_.File()).value(QStringLiteral("folder")).toString(), folder.Path());
     auto* notice = Find<QLabel>(*window, "notice");
@@ -144,7 +144,7 @@ TEST_F(LauncherWindowTest, AFolderRememberedButMissingIsKeptWhileTheSampleStands
 
     ASSERT_TRUE(QDir().rename(away, folder.Path()));
     Click(*window, "recheck");
-    EXPECT_EQ(window->Folder(), QDir::cleanPath(folder.Path()));
+    EXPECT_EQ(QFile::decodeName(window->Folder()), QDir::cleanPath(folder.Path()));
     EXPECT_TRUE(notice->isHidden());
 }
 
@@ -153,7 +153,7 @@ TEST_F(LauncherWindowTest, ASettingsFileThatIsNoFileIsToldInTheWindow) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     Settings settings(pipe);
     LauncherWindow window(settings, Sample, game_);
-    EXPECT_EQ(window.Folder(), Sample);
+    EXPECT_EQ(QFile::decodeName(window.Folder()), Sample);
     auto* notice = Find<QLabel>(window, "notice");
     EXPECT_TRUE(notice->text().contains(QStringLiteral("не обычный файл"))) << notice->text().toStdString();
 }
@@ -182,7 +182,7 @@ TEST_F(LauncherWindowTest, PlayStartsTheGameInTheFolderWithTheScaleFactor) {
     CraftedFolder folder;
     qputenv("TARVELIN_SCALE", "150%");
     const auto window = Open();
-    window->SelectFolder(folder.Path());
+    window->SelectFolder(QFile::encodeName(folder.Path()));
     Click(*window, "play");
     const QStringList note = Started(folder.Path());
     ASSERT_EQ(note.size(), 2);
@@ -195,7 +195,7 @@ TEST_F(LauncherWindowTest, PlayWithErrorsAsksOnceAndStartsOnlyWhenConfirmed) {
     CraftedFolder folder;
     folder.Remove(QStringLiteral("im/priz.bmp"));
     const auto window = Open();
-    window->SelectFolder(folder.Path());
+    window->SelectFolder(QFile::encodeName(folder.Path()));
 
     QString asked;
     auto seen = WhenDialogShows(QStringLiteral("ConfirmPlay"), [&asked](QDialog* dialog) {
@@ -250,10 +250,10 @@ TEST_F(LauncherWindowTest, NewGameCopiesTheSampleIntoANewFolderThatPassesAndSele
     EXPECT_TRUE(*seen);
     EXPECT_EQ(offered, QDir::homePath());  // not beside the sample, among the program's files
     const QString made = QDir(parent).filePath(QStringLiteral("Моя игра"));
-    EXPECT_EQ(window->Folder(), made);
+    EXPECT_EQ(QFile::decodeName(window->Folder()), made);
     EXPECT_TRUE(QFile::exists(made + QStringLiteral("/que/vopros.txt")));
     EXPECT_TRUE(QFile::exists(made + QStringLiteral("/im/kor.bmp")));
-    EXPECT_TRUE(CheckGameFolder(made).empty());
+    EXPECT_TRUE(CheckGameFolder(QFile::encodeName(made)).empty());
     EXPECT_EQ(Report(*window), QStringList{QStringLiteral("Игра готова: ошибок и предупреждений нет.")});
     EXPECT_EQ(settings_.value(QStringLiteral("folder")).toString(), made);
 }
@@ -272,7 +272,7 @@ TEST_F(LauncherWindowTest, NewGameGoesIntoAnExistingEmptyFolderChosenInTheDialog
     const auto window = Open();
     Click(*window, "newGame");
     EXPECT_TRUE(*seen);
-    EXPECT_EQ(window->Folder(), empty);
+    EXPECT_EQ(QFile::decodeName(window->Folder()), empty);
     EXPECT_TRUE(QFile::exists(empty + QStringLiteral("/que/vopros.txt")));
 }
 
@@ -291,7 +291,7 @@ TEST_F(LauncherWindowTest, TheScaleChosenIsKeptAndPassedToTheGame) {
     CraftedFolder folder;
     {
         const auto window = Open();
-        window->SelectFolder(folder.Path());
+        window->SelectFolder(QFile::encodeName(folder.Path()));
         auto* scale = Find<QComboBox>(*window, "scale");
         const int index = scale->findText(QStringLiteral("200%"));
         ASSERT_GE(index, 0);

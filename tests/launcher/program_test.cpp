@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
+#include "ByteNamedFolder.h"
 #include "CraftedFolder.h"
 
 namespace {
@@ -208,5 +209,57 @@ TEST_F(InstalledLauncher, TheSampleIsFoundUnderShare) {
     ASSERT_FALSE(note.isEmpty());
     EXPECT_EQ(note[0], QDir(sample_).canonicalPath());
 }
+
+// The launcher given a folder Qt's text cannot carry (its name not UTF-8, or deeper than the
+// system's path limit), through a shell so that the argument holds the bytes themselves: the
+// check reads the folder and the game starts in it.
+class ByteNamedGameFolder : public InstalledLauncher, public testing::WithParamInterface<ByteNamedFolder::Kind> {
+protected:
+    // The launcher with these arguments, each handed over byte for byte.
+    Outcome StartWithBytes(const QList<QByteArray>& arguments) {
+        QStringList shell = {QStringLiteral("-c"), QStringLiteral("for a; do set -- \"$@\" \"$(printf '%b' \"$a\")\"; shift; done; "
+                                                                  "exec \"$0\" \"$@\""),
+                             launcher_};
+        for (const QByteArray& argument : arguments) {
+            QString octal;
+            for (const char byte : argument) octal += QStringLiteral("\\0%1").arg(static_cast<unsigned char>(byte), 3, 8, QChar(u'0'));
+            shell << octal;
+        }
+        return RunProgram(QStringLiteral("/bin/sh"), shell, QString(), root_.path());
+    }
+};
+
+TEST_P(ByteNamedGameFolder, IsCheckedAndTheGameStartsInIt) {
+    ByteNamedFolder folder(GetParam());
+    if (!folder.Made()) GTEST_SKIP() << folder.Why().toStdString();
+    const Outcome check = StartWithBytes({"--check", folder.Path()});
+    EXPECT_EQ(check.code, 0) << check.out.toStdString() << check.err.toStdString();
+    EXPECT_EQ(check.out, QStringLiteral("Игра готова: ошибок и предупреждений нет.\n"));
+
+    const Outcome started = StartWithBytes({folder.Path()});
+    EXPECT_EQ(started.code, 7) << started.err.toStdString();  // the game's own exit code
+    folder.Enter();
+    QFile note(QStringLiteral("started.txt"));  // written by the game where it ran
+    EXPECT_TRUE(note.open(QIODevice::ReadOnly));
+    folder.Leave();
+}
+
+TEST_P(ByteNamedGameFolder, AMissingOneIsNamedReadably) {
+    ByteNamedFolder folder(GetParam());
+    if (!folder.Made()) GTEST_SKIP() << folder.Why().toStdString();
+    const QByteArray missing = folder.Path() + "-\xED\xE5\xF2";  // «-нет» in Windows-1251
+    const Outcome check = StartWithBytes({"--check", missing});
+    EXPECT_EQ(check.code, 1);
+    EXPECT_FALSE(check.out.contains(QChar::ReplacementCharacter)) << check.out.toStdString();
+    if (GetParam() == ByteNamedFolder::Kind::Windows1251) {
+        EXPECT_TRUE(check.out.contains(QStringLiteral("/Игра-нет» нет."))) << check.out.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ByteNamedGameFolder,
+                         testing::Values(ByteNamedFolder::Kind::Windows1251, ByteNamedFolder::Kind::Deep),
+                         [](const testing::TestParamInfo<ByteNamedFolder::Kind>& info) {
+                             return info.param == ByteNamedFolder::Kind::Windows1251 ? "Windows1251Name" : "DeeperThanPathMax";
+                         });
 
 }  // namespace

@@ -25,6 +25,13 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [[ -n "$window" ]] || { echo "no game window"; cat "$work/launcher.log"; kill "$pid"; exit 3; }
+if ! xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "="; then
+  echo "the window manager framed no game window in time; windows named Тарвелин:"
+  xwininfo -root -tree | grep '"Тарвелин"' || true
+  kill -0 "${helpers[1]}" 2>/dev/null && echo "openbox runs" || echo "openbox is gone"
+  echo "--- openbox"; cat "$work/openbox.log"; echo "--- launcher"; cat "$work/launcher.log"
+  kill "$pid"; exit 4
+fi
 sleep 0.5  # the window manager places the window once mapped
 
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
