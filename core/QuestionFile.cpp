@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <limits>
 
+#include "FileNames.h"
 #include "GameError.h"
 
 namespace tarvelin {
@@ -18,7 +19,7 @@ namespace {
 
 bool QueFolderExists() {
     struct stat info {};
-    return ::stat("que", &info) == 0 && S_ISDIR(info.st_mode);
+    return ::stat(MatchGameFile("que").path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
@@ -46,10 +47,12 @@ void QuestionFile::Open() {
     // possible (a socket cannot be opened at all, a device might act on it) and again after
     // opening, in case the name changed in between: reading a named pipe or a device could wait
     // for ever. A folder likewise.
+    // Whatever the letter case of its name and of its folder's.
+    const std::string name = GameFileName(Name);
     struct stat info {};
-    if (::stat(Name, &info) == 0 && !S_ISREG(info.st_mode)) Fail(EACCES);
+    if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) Fail(EACCES);
     // Non-blocking only while opening, so that opening a named pipe put there meanwhile returns.
-    fd_ = ::open(Name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd_ < 0) {
         const int error = errno;
         // A missing folder and a missing file give the same errno; a missing folder is a bad path.

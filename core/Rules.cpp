@@ -67,6 +67,10 @@ void Rules::AwardRed() { Award(redScore_, Team::Red); }
 
 void Rules::AwardGreen() { Award(greenScore_, Team::Green); }
 
+void Rules::TakeBackRed() { TakeBack(redScore_, Team::Red); }
+
+void Rules::TakeBackGreen() { TakeBack(greenScore_, Team::Green); }
+
 void Rules::EndDelayTick() {
     // The count is never reset; it only has to get past 4 once. Stopping at the top keeps a timer
     // left running after the game over from overflowing the tag.
@@ -83,6 +87,12 @@ void Rules::Award(std::uint32_t& score, Team team) {
     ++score;
     requests_.ShowScore(team, ScoreText(score));
     if (hitCount_ == AllTargets) requests_.StartEndDelay();
+}
+
+void Rules::TakeBack(std::uint32_t& score, Team team) {
+    if (score == 0) return;
+    --score;
+    requests_.ShowScore(team, ScoreText(score));
 }
 
 void Rules::CloseBoard() {

@@ -36,6 +36,11 @@ public:
     void PickQuestion(int theme, int level);
     void AwardRed();
     void AwardGreen();
+    // The host's remedy for a point given to the wrong team: one point less, never below 0. It is
+    // no score press for the end of the game: it neither starts the end delay nor counts as the
+    // first press after the last target.
+    void TakeBackRed();
+    void TakeBackGreen();
     void EndDelayTick();
 
 private:
@@ -44,6 +49,7 @@ private:
     static constexpr std::int32_t EndDelayTicks = 4;
 
     void Award(std::uint32_t& score, Team team);
+    void TakeBack(std::uint32_t& score, Team team);
     // After the last question: every cell counts as opened, so no shot is taken any more.
     void CloseBoard();
 

@@ -12,6 +12,7 @@ struct Invocation {
         Start,    // FOLDER: check it and start the game there when it has no error
         Sample,   // --sample: start the sample game
         Check,    // --check [FOLDER]: print the report of FOLDER (default: the current folder)
+        Convert,  // --convert FOLDER: rewrite FOLDER's question file in an encoding the game reads
         Help,
         Version,
         Wrong,    // anything else: the usage goes to stderr
@@ -19,6 +20,7 @@ struct Invocation {
     Mode mode = Mode::Window;
     std::string folder;
     std::string problem;  // for Wrong: what was wrong
+    bool fullScreen = false;  // --full-screen, with FOLDER or --sample: the game over the whole screen
 };
 
 // The arguments without the program's name. "--" ends the options, so that a folder may begin

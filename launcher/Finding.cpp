@@ -17,6 +17,10 @@ Severity SeverityOf(Kind kind) {
         case Kind::HugeQuestionFile:
         case Kind::TooFewLines:
         case Kind::WideEncoding:
+        case Kind::WrongEncoding:
+        case Kind::MixedEncoding:
+        case Kind::ExtraLine:
+        case Kind::FolderUnreadable:
         case Kind::EmptyTitle:
         case Kind::EmptyPrize:
         case Kind::PictureUnreadable:
@@ -25,6 +29,8 @@ Severity SeverityOf(Kind kind) {
         case Kind::QuestionTooLong:
         case Kind::TooManyLines:
         case Kind::SuspectCharacters:
+        case Kind::StrayEncoding:
+        case Kind::MissingGlyph:
         case Kind::PictureCropped:
         case Kind::PictureTooSmall:
         case Kind::PictureMostlyTransparent: return Severity::Warning;
@@ -40,6 +46,10 @@ std::string_view KindName(Kind kind) {
         case Kind::HugeQuestionFile: return "HugeQuestionFile";
         case Kind::TooFewLines: return "TooFewLines";
         case Kind::WideEncoding: return "WideEncoding";
+        case Kind::WrongEncoding: return "WrongEncoding";
+        case Kind::MixedEncoding: return "MixedEncoding";
+        case Kind::ExtraLine: return "ExtraLine";
+        case Kind::FolderUnreadable: return "FolderUnreadable";
         case Kind::EmptyTitle: return "EmptyTitle";
         case Kind::EmptyPrize: return "EmptyPrize";
         case Kind::PictureUnreadable: return "PictureUnreadable";
@@ -48,6 +58,8 @@ std::string_view KindName(Kind kind) {
         case Kind::QuestionTooLong: return "QuestionTooLong";
         case Kind::TooManyLines: return "TooManyLines";
         case Kind::SuspectCharacters: return "SuspectCharacters";
+        case Kind::StrayEncoding: return "StrayEncoding";
+        case Kind::MissingGlyph: return "MissingGlyph";
         case Kind::PictureCropped: return "PictureCropped";
         case Kind::PictureTooSmall: return "PictureTooSmall";
         case Kind::PictureMostlyTransparent: return "PictureMostlyTransparent";
@@ -109,6 +121,13 @@ int CountOf(const std::vector<Finding>& findings, Severity severity) {
 }
 
 bool HasErrors(const std::vector<Finding>& findings) { return CountOf(findings, Severity::Error) > 0; }
+
+bool ConversionHelps(const std::vector<Finding>& findings) {
+    return std::any_of(findings.begin(), findings.end(), [](const Finding& f) {
+        return f.kind == Kind::WideEncoding || f.kind == Kind::WrongEncoding || f.kind == Kind::MixedEncoding ||
+               f.kind == Kind::StrayEncoding;
+    });
+}
 
 std::string SummaryLine(const std::vector<Finding>& findings) {
     if (findings.empty()) return "Игра готова: ошибок и предупреждений нет.";

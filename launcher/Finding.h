@@ -17,6 +17,10 @@ enum class Kind {
     HugeQuestionFile,       // far larger than any question file: something else under its name
     TooFewLines,
     WideEncoding,           // UTF-16 or UTF-32
+    WrongEncoding,          // another Cyrillic code page than Windows-1251
+    MixedEncoding,          // UTF-8 but for a line or two, so that the game reads it all as Windows-1251
+    ExtraLine,              // a line too many in the middle: every later line moved down
+    FolderUnreadable,       // que/ or im/ that may not be read
     EmptyTitle,
     EmptyPrize,
     PictureUnreadable,      // missing, unreadable or not a valid BMP
@@ -26,6 +30,8 @@ enum class Kind {
     QuestionTooLong,
     TooManyLines,
     SuspectCharacters,
+    StrayEncoding,          // one line in another encoding than the rest of the file
+    MissingGlyph,           // a character the game's font draws as a box or not at all
     PictureCropped,
     PictureTooSmall,
     PictureMostlyTransparent,
@@ -62,6 +68,8 @@ std::string FormatFinding(const Finding& finding);
 std::string SummaryLine(const std::vector<Finding>& findings);
 
 bool HasErrors(const std::vector<Finding>& findings);
+// Some finding goes away when the question file is rewritten in Windows-1251 (or UTF-8).
+bool ConversionHelps(const std::vector<Finding>& findings);
 int CountOf(const std::vector<Finding>& findings, Severity severity);
 
 }  // namespace tarvelin::launcher

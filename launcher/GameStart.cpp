@@ -5,6 +5,12 @@
 #include <QProcess>
 #include <QScreen>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+
+#include "MainLayout.h"
+#include "Scale.h"
 #include "ScaleFactor.h"
 #include "WorkingFolder.h"
 
@@ -14,46 +20,79 @@ namespace {
 
 std::optional<double> Parsed(const QString& text) { return ParseScale(text.trimmed().toStdString()); }
 
-void Prepare(QProcess& process, const QString& program, double scale) {
+void Prepare(QProcess& process, const QString& program, GameLook look) {
     process.setProgram(program);
     process.setArguments({});
-    process.setProcessEnvironment(GameEnvironment(QProcessEnvironment::systemEnvironment(), scale));
+    process.setProcessEnvironment(GameEnvironment(QProcessEnvironment::systemEnvironment(), look));
 }
 
-}  // namespace
-
-QProcessEnvironment GameEnvironment(QProcessEnvironment environment, double scale) {
-    for (const char* name : {"QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale, 'g', 4));
-    return environment;
-}
-
-double GameScale(const QString& setting, QSize frame) {
+QSize Available(QSize& frame) {
     QSize available(1, 1);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         available = screen->availableGeometry().size() * screen->devicePixelRatio();
         frame *= screen->devicePixelRatio();
     }
+    return available;
+}
+
+}  // namespace
+
+QProcessEnvironment GameEnvironment(QProcessEnvironment environment, GameLook look) {
+    for (const char* name : {"QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR_ROUNDING_POLICY",
+                             "QT_SCALE_FACTOR", "TARVELIN_FULL_SCREEN"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
+    if (look.fullScreen)
+        environment.insert(QStringLiteral("TARVELIN_FULL_SCREEN"), QStringLiteral("1"));
+    else
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(look.scale, 'g', 4));
+    return environment;
+}
+
+double GameScale(const QString& setting, QSize frame) {
+    const QSize available = Available(frame);
     return ChooseScale(Parsed(qEnvironmentVariable("TARVELIN_SCALE")), Parsed(setting), available.width(),
                        available.height(), frame.width(), frame.height());
 }
 
-// The game inherits the working directory it is started in: entered here byte for byte, where
-// QProcess would take the folder's name as text and lose a name that is not UTF-8.
-bool StartGame(const QString& program, const QByteArray& folder, double scale) {
-    if (program.isEmpty()) return false;
-    QProcess process;
-    Prepare(process, program, scale);
-    const WorkingFolder inside(folder);
-    return inside.Entered() && process.startDetached();
+bool ScaleFixed(const QString& setting) {
+    return Parsed(qEnvironmentVariable("TARVELIN_SCALE")).has_value() || Parsed(setting).has_value();
 }
 
-int RunGame(const QString& program, const QByteArray& folder, double scale) {
+double FullScreenGameScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return 1.0;
+    const QSize whole = screen->geometry().size() * screen->devicePixelRatio();
+    return Scale::Fitting({MainLayout::ClientWidth, MainLayout::ClientHeight}, whole).Factor();
+}
+
+bool GameFits(double scale, QSize frame) {
+    namespace L = MainLayout;
+    const QSize available = Available(frame);
+    const Scale factor(scale);
+    return factor.Px(L::ClientWidth) + std::max(frame.width(), L::OuterWidth - L::ClientWidth) <= available.width() &&
+           factor.Px(L::ClientHeight) + std::max(frame.height(), L::OuterHeight - L::ClientHeight) <= available.height();
+}
+
+// The game inherits the working directory it is started in: entered here byte for byte, where
+// QProcess would take the folder's name as text and lose a name that is not UTF-8.
+bool StartGame(const QString& program, const QByteArray& folder, GameLook look, qint64* pid) {
+    if (program.isEmpty()) return false;
+    QProcess process;
+    Prepare(process, program, look);
+    const WorkingFolder inside(folder);
+    return inside.Entered() && process.startDetached(pid);
+}
+
+bool StillRunning(qint64 pid) {
+    // A game started detached is no child of ours: it leaves no process behind once it ends.
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+int RunGame(const QString& program, const QByteArray& folder, GameLook look) {
     if (program.isEmpty()) return -1;
     QProcess process;
-    Prepare(process, program, scale);
+    Prepare(process, program, look);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     {
         const WorkingFolder inside(folder);

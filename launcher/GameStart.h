@@ -7,9 +7,17 @@
 
 namespace tarvelin::launcher {
 
+// How the game shows itself: framed at one factor for all its windows, or over the whole screen,
+// where the game takes the largest factor at which its main window fits that screen.
+struct GameLook {
+    double scale = 1.0;
+    bool fullScreen = false;
+};
+
 // The environment the game starts with: the launcher's own, with every window scaled by the one
-// factor. The platform's own scaling is switched off, so that the factor alone decides.
-QProcessEnvironment GameEnvironment(QProcessEnvironment environment, double scale);
+// factor (QT_SCALE_FACTOR) or, full screen, TARVELIN_FULL_SCREEN=1 in its place. The platform's
+// own scaling is switched off, so that the factor alone decides.
+QProcessEnvironment GameEnvironment(QProcessEnvironment environment, GameLook look);
 
 // The factor for the game on this desktop: TARVELIN_SCALE when it holds one, else the launcher's
 // setting, else the one at which the main window fits the primary screen's available area.
@@ -17,12 +25,26 @@ QProcessEnvironment GameEnvironment(QProcessEnvironment environment, double scal
 // window, where known (the launcher's own window), in device pixels.
 double GameScale(const QString& setting, QSize frame = QSize());
 
+// Whether the factor is fixed by TARVELIN_SCALE or by the setting, not chosen to fit.
+bool ScaleFixed(const QString& setting);
+
+// The factor the game takes full screen on the primary screen: what the launcher shows beside the
+// setting.
+double FullScreenGameScale();
+
+// Whether the framed main window at that factor, with the frame, fits the primary screen's area
+// left free by the panels.
+bool GameFits(double scale, QSize frame = QSize());
+
 // Starts the game with the folder (the file system's bytes) as its working directory and leaves it
-// running. False when it could not be started.
-bool StartGame(const QString& program, const QByteArray& folder, double scale);
+// running. False when it could not be started; else its process id in `pid`.
+bool StartGame(const QString& program, const QByteArray& folder, GameLook look, qint64* pid = nullptr);
+
+// Whether the game started with that process id still runs.
+bool StillRunning(qint64 pid);
 
 // Starts the game the same way and waits until it ends; its exit code, or -1 when it could not be
 // started or crashed.
-int RunGame(const QString& program, const QByteArray& folder, double scale);
+int RunGame(const QString& program, const QByteArray& folder, GameLook look);
 
 }  // namespace tarvelin::launcher

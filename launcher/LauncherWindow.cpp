@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LauncherWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -19,12 +20,14 @@
 #include "ErrorReport.h"
 #include "FileName.h"
 #include "FolderCheck.h"
+#include "FolderConversion.h"
 #include "FolderSetting.h"
 #include "FolderDialog.h"
 #include "GameStart.h"
 #include "Guard.h"
 #include "NewGame.h"
 #include "ScaleFactor.h"
+#include "WindowSystem.h"
 
 namespace tarvelin::launcher {
 
@@ -32,6 +35,7 @@ namespace {
 
 const QString FolderKey = QStringLiteral("folder");
 const QString ScaleKey = QStringLiteral("scale");
+const QString FullScreenKey = QStringLiteral("fullScreen");
 const QString Caption = QStringLiteral("Тарвелин");
 
 QString Percent(double factor) { return QStringLiteral("%1%").arg(qRound(factor * 100)); }
@@ -100,6 +104,10 @@ void LauncherWindow::CreateControls() {
     for (int percent = 75; percent <= 300; percent += 25)
         scale_->addItem(QStringLiteral("%1%").arg(percent), QString::number(percent / 100.0));
     scaleRow->addWidget(scale_);
+    fullScreen_ = new QCheckBox(QStringLiteral("Во весь экран"), this);
+    fullScreen_->setObjectName(QStringLiteral("fullScreen"));
+    fullScreen_->setToolTip(QStringLiteral("Для проектора: без рамки, во весь экран. В игре F11 и Esc переключают."));
+    scaleRow->addWidget(fullScreen_);
     scaleNote_ = new QLabel(this);
     scaleNote_->setObjectName(QStringLiteral("scaleNote"));
     scaleRow->addWidget(scaleNote_, 1);
@@ -111,7 +119,10 @@ void LauncherWindow::CreateControls() {
     auto* recheck = Button(this, QStringLiteral("recheck"), QStringLiteral("Проверить снова"));
     auto* open = Button(this, QStringLiteral("openFolder"), QStringLiteral("Открыть папку"));
     auto* fresh = Button(this, QStringLiteral("newGame"), QStringLiteral("Новая игра…"));
-    for (QPushButton* button : {play, recheck, open, fresh}) buttons->addWidget(button);
+    // Only there while the question file's encoding is what is wrong.
+    convert_ = Button(this, QStringLiteral("convert"), QStringLiteral("Перекодировать в Windows-1251"));
+    convert_->setVisible(false);
+    for (QPushButton* button : {play, recheck, open, fresh, convert_}) buttons->addWidget(button);
     buttons->addStretch(1);
     auto* about = Button(this, QStringLiteral("about"), QStringLiteral("О программе"));
     buttons->addWidget(about);
@@ -128,8 +139,10 @@ void LauncherWindow::CreateControls() {
     connect(recheck, &QPushButton::clicked, this, [this] { Guarded([this] { Recheck(); }); });
     connect(open, &QPushButton::clicked, this, [this] { Guarded([this] { OpenFolderClick(); }); });
     connect(fresh, &QPushButton::clicked, this, [this] { Guarded([this] { NewGameClick(); }); });
+    connect(convert_, &QPushButton::clicked, this, [this] { Guarded([this] { ConvertClick(); }); });
     connect(about, &QPushButton::clicked, this, [this] { Guarded([this] { AboutClick(); }); });
     connect(scale_, &QComboBox::activated, this, [this] { Guarded([this] { ScaleChanged(); }); });
+    connect(fullScreen_, &QCheckBox::clicked, this, [this] { Guarded([this] { FullScreenChanged(); }); });
 }
 
 // The version and the licence, as --version prints them.
@@ -184,6 +197,7 @@ void LauncherWindow::ShowNotice() {
 
 void LauncherWindow::ShowReport() {
     report_->clear();
+    convert_->setVisible(ConversionHelps(findings_));
     const QStringList lines = ReportLines(findings_);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         auto* item = new QListWidgetItem(lines[i], report_);
@@ -218,15 +232,30 @@ void LauncherWindow::ShowScale() {
         index = scale_->count() - 1;
     }
     scale_->setCurrentIndex(index);
+    const bool full = settings_.value(FullScreenKey, false).toBool();
+    fullScreen_->setChecked(full);
     const bool fixedOutside = ParseScale(qEnvironmentVariable("TARVELIN_SCALE").trimmed().toStdString()).has_value();
-    scale_->setEnabled(!fixedOutside);
-    const QString factor = Percent(GameScale(setting, Frame()));
-    scaleNote_->setText(fixedOutside ? QStringLiteral("%1 — задан переменной TARVELIN_SCALE").arg(factor)
-                                     : QStringLiteral("игра откроется в масштабе %1").arg(factor));
+    // Full screen, the game takes the factor that fits the whole screen.
+    scale_->setEnabled(!fixedOutside && !full);
+    if (full) {
+        scaleNote_->setText(QStringLiteral("игра откроется во весь экран в масштабе %1").arg(Percent(FullScreenGameScale())));
+        return;
+    }
+    const double factor = GameScale(setting, Frame());
+    QString note = fixedOutside ? QStringLiteral("%1 — задан переменной TARVELIN_SCALE").arg(Percent(factor))
+                                : QStringLiteral("игра откроется в масштабе %1").arg(Percent(factor));
+    // A factor fixed on a larger screen may be remembered here.
+    if (ScaleFixed(setting) && !GameFits(factor, Frame())) note += QStringLiteral(": окно игры не поместится на этом экране");
+    scaleNote_->setText(note);
 }
 
 void LauncherWindow::ScaleChanged() {
     Remember(ScaleKey, scale_->currentData().toString());
+    ShowScale();
+}
+
+void LauncherWindow::FullScreenChanged() {
+    Remember(FullScreenKey, fullScreen_->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
     ShowScale();
 }
 
@@ -237,6 +266,17 @@ void LauncherWindow::ChooseFolderClick() {
 }
 
 void LauncherWindow::PlayClick() {
+    // A second game on top of the first would leave the class looking at one of two boards.
+    if (StillRunning(gamePid_)) {
+        const int windows = WindowSystem::BringToFront(gamePid_);
+        status_->setText(windows > 0 ? QStringLiteral("Игра в папке %1 ещё идёт: её окно выведено на передний план. "
+                                                      "Новая игра начнётся, когда эта будет закрыта.")
+                                               .arg(gameFolder_)
+                                     : QStringLiteral("Игра в папке %1 ещё идёт. Новая игра начнётся, когда эта будет "
+                                                      "закрыта.")
+                                               .arg(gameFolder_));
+        return;
+    }
     Recheck();  // the teacher may have changed the files since
     const int errors = CountOf(findings_, Severity::Error);
     if (errors > 0) {
@@ -258,13 +298,17 @@ void LauncherWindow::PlayClick() {
         return;
     }
     ShowScale();  // the desktop's frame round this window is known by now
-    const double scale = GameScale(ScaleSetting(), Frame());
-    if (!StartGame(game_, folder_, scale)) {
+    const bool full = settings_.value(FullScreenKey, false).toBool();
+    const double scale = full ? FullScreenGameScale() : GameScale(ScaleSetting(), Frame());
+    if (!StartGame(game_, folder_, {scale, full}, &gamePid_)) {
+        gamePid_ = 0;
         ErrorReport::Show(Caption, QStringLiteral("Не удалось запустить игру «%1»").arg(game_));
         return;
     }
-    status_->setText(
-        QStringLiteral("Игра запущена в папке %1, масштаб %2.").arg(ReadableFileName(folder_), Percent(scale)));
+    gameFolder_ = ReadableFileName(folder_);
+    status_->setText(QStringLiteral("Игра запущена в папке %1, %2масштаб %3.")
+                         .arg(ReadableFileName(folder_), full ? QStringLiteral("во весь экран, ") : QString(),
+                              Percent(scale)));
 }
 
 void LauncherWindow::OpenFolderClick() {
@@ -290,6 +334,14 @@ void LauncherWindow::NewGameClick() {
     SelectFolder(QFile::encodeName(target));
     status_->setText(QStringLiteral("Создана новая игра из примера. Откройте папку и замените вопросы в "
                                     "que/vopros.txt и картинки в im/, затем нажмите «Проверить снова»."));
+}
+
+void LauncherWindow::ConvertClick() {
+    const ConversionResult result = ConvertGameFolder(folder_);
+    Recheck();  // what the game will show now
+    const QString message = QString::fromStdString(result.message);
+    status_->setText(message.left(1).toUpper() + message.mid(1));
+    if (result.outcome == ConversionResult::Outcome::Failed) ErrorReport::Show(Caption, status_->text());
 }
 
 }  // namespace tarvelin::launcher

@@ -8,6 +8,7 @@
 #include "Finding.h"
 #include "Settings.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -22,7 +23,7 @@ namespace tarvelin::launcher {
 class LauncherWindow : public QWidget {
     Q_OBJECT
 public:
-    // `settings` keeps the folder and the scale between runs; `gameProgram` may be "" when the
+    // `settings` keeps the folder, the scale and full screen between runs; `gameProgram` may be "" when the
     // game was not found.
     LauncherWindow(Settings& settings, const QString& sampleFolder, const QString& gameProgram);
 
@@ -52,8 +53,10 @@ private:
     void PlayClick();
     void OpenFolderClick();
     void NewGameClick();
+    void ConvertClick();
     void AboutClick();
     void ScaleChanged();
+    void FullScreenChanged();
 
     Settings& settings_;
     QString sample_;
@@ -67,9 +70,13 @@ private:
     QLineEdit* folderLine_ = nullptr;
     QListWidget* report_ = nullptr;
     QComboBox* scale_ = nullptr;
+    QCheckBox* fullScreen_ = nullptr;
     QLabel* scaleNote_ = nullptr;
     QLabel* notice_ = nullptr;
     QLabel* status_ = nullptr;
+    QPushButton* convert_ = nullptr;
+    qint64 gamePid_ = 0;  // the game started last, while it runs
+    QString gameFolder_;  // as shown
 };
 
 }  // namespace tarvelin::launcher

@@ -4,8 +4,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cctype>
 
 #include "Bitmap.h"
+#include "FileAccess.h"
+#include "FileNames.h"
 #include "FileSniff.h"
 #include "GameError.h"
 #include "ImageButton.h"
@@ -29,7 +32,8 @@ struct Use {
 Use UseOf(Image image) {
     constexpr const char* NeverEnds = ", и игра не сможет закончиться";
     switch (image.kind) {
-    case ImageKind::Miss: return {"при каждом промахе", MainLayout::CellSize};
+    // 79 water cells: a box in front of the class at nearly every turn.
+    case ImageKind::Miss: return {"при каждом промахе, а их в игре около 80", MainLayout::CellSize};
     case ImageKind::Deck:
         return {std::string("при каждом попадании в корабль; попадание не засчитается, вопроса не будет") + NeverEnds,
                 MainLayout::CellSize};
@@ -46,9 +50,28 @@ Use UseOf(Image image) {
 
 std::string Size(int width, int height) { return std::to_string(width) + " × " + std::to_string(height); }
 
-std::string UnreadableMessage(const QString& file, const Use& use, const std::string& gameMessage) {
+// A picture under nearly its name: one to rename, or one to save as BMP under the name.
+std::string NearMissAdvice(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = MatchGameFile(name.substr(0, slash)).path, base = name.substr(slash + 1);
+    const std::string near = NearMissName(folder, base);
+    if (near.empty()) return " Положите картинку BMP с этим именем в папку im.";
+    std::string extension = near.substr(near.rfind('.') + 1);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == "bmp")
+        return " В папке im есть «" + near + "»: переименуйте её в " + base +
+               " (Windows прячет расширение, поэтому лишнее окончание имени там не видно).";
+    return " В папке im есть «" + near + "»: откройте её в графическом редакторе и сохраните в формате BMP (24 бита) "
+           "под именем " + base + ".";
+}
+
+std::string UnreadableMessage(const std::string& name, const QString& file, const Use& use,
+                              const std::string& gameMessage) {
     const std::string shown = " Игра покажет ошибку «" + gameMessage + "» " + use.when + ".";
-    if (!QFileInfo::exists(file)) return "картинки нет." + shown + " Положите картинку BMP с этим именем в папку im.";
+    if (!MatchGameFile(name).rivals.empty()) return "неясно, какую картинку взять." + shown;
+    if (!QFileInfo::exists(file)) return "картинки нет." + shown + NearMissAdvice(name);
+    if (const std::string problem = ReadProblem(file.toStdString()); !problem.empty())
+        return problem + "." + shown;
     QFile in(file);
     std::string kind;
     // Only a plain file: opening a named pipe would wait for a writer.
@@ -75,13 +98,13 @@ int TransparentShare(const QImage& picture) {
 
 void CheckPicture(std::vector<Finding>& findings, Image image) {
     const std::string name = ImageFile(image);
-    const QString file = QString::fromStdString(name);
+    const QString file = QString::fromStdString(MatchGameFile(name).path);
     const Use use = UseOf(image);
     QImage picture;
     try {
-        picture = LoadBitmapFile(name);  // what the game's button loads
+        picture = LoadBitmapFile(GameFileName(name));  // what the game's button loads
     } catch (const GameError& error) {
-        findings.push_back({Kind::PictureUnreadable, name, 0, UnreadableMessage(file, use, error.what())});
+        findings.push_back({Kind::PictureUnreadable, name, 0, UnreadableMessage(name, file, use, error.what())});
         return;
     }
     const int w = picture.width(), h = picture.height(), b = use.button;
@@ -109,10 +132,18 @@ void CheckPicture(std::vector<Finding>& findings, Image image) {
 }  // namespace
 
 void CheckPictures(std::vector<Finding>& findings) {
-    if (!QFileInfo(QStringLiteral("im")).isDir()) {
+    const std::string folder = MatchGameFile("im").path;
+    if (!QFileInfo(QString::fromStdString(folder)).isDir()) {
         findings.push_back({Kind::FolderMissing, "im/", 0,
                             "папки im нет: игра покажет ошибку при первом же ходе, вместо картинок на кнопках. "
                             "Создайте папку im и положите в неё восемь картинок BMP."});
+        return;
+    }
+    // One finding for the folder, not eight "missing" pictures.
+    if (const std::string problem = ReadProblem(folder); !problem.empty()) {
+        findings.push_back({Kind::FolderUnreadable, "im/", 0,
+                            problem + ": игра не сможет показать ни одной картинки и будет показывать ошибку при "
+                                      "каждом ходе."});
         return;
     }
     for (const Image image : AllImages) CheckPicture(findings, image);

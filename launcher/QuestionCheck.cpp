@@ -3,18 +3,29 @@
 #include "QuestionCheck.h"
 
 #include <QFileInfo>
+#include <QFontInfo>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
-#include "FileSniff.h"
+#include "BankText.h"
+#include "FileAccess.h"
+#include "FileNames.h"
+#include "Fonts.h"
 #include "GameError.h"
 #include "GameMeasures.h"
+#include "GlyphCheck.h"
 #include "LineCheck.h"
 #include "LineReader.h"
+#include "MainLayout.h"
 #include "QuestionBank.h"
 #include "QuestionFile.h"
+#include "QuestionLayout.h"
 #include "QuestionLines.h"
-#include "BankText.h"
+#include "Recode.h"
+#include "RussianPlural.h"
+#include "ShiftedLines.h"
+#include "TextEncoding.h"
 
 namespace tarvelin::launcher {
 
@@ -24,15 +35,32 @@ const std::string FileName = QuestionFile::Name;
 // No title's place or question card shows more than a few hundred characters: measuring the start
 // of a line of megabytes says all there is to say, and costs no more than a short line.
 constexpr qsizetype MeasuredCharacters = 4096;
+// A line too many shows in the first lines after the 31st; a file of thousands of lines is no
+// question file moved by one.
+constexpr int LinesKept = 2 * QuestionLineCount;
+const std::string HowToConvert =
+    " Нажмите «Перекодировать в Windows-1251» в окне запуска (или: tarvelin-start --convert ПАПКА), или "
+    "откройте файл в Блокноте, выберите «Файл» → «Сохранить как», в поле «Кодировка» выберите «UTF-8» (или "
+    "«ANSI», то есть Windows-1251) и сохраните.";
 
 std::string Quoted(const QString& text) { return "«" + text.toStdString() + "»"; }
 
 // What the teacher can do about the message the game shows for an unreadable file.
 std::string AdviceFor(const std::string& message) {
-    if (message == QuestionFileMessage(ENOENT))
-        return "Положите файл вопросов в папку que под именем vopros.txt (маленькими латинскими буквами).";
-    if (message == QuestionFileMessage(EACCES))
+    const std::string folder = MatchGameFile("que").path;
+    if (message == QuestionFileMessage(ENOENT)) {
+        const std::string near = NearMissName(folder, "vopros.txt");
+        if (!near.empty())
+            return "В папке que есть файл «" + near + "»: переименуйте его в vopros.txt (Windows прячет "
+                   "расширение «.txt», поэтому лишнее окончание имени там не видно).";
+        return "Положите файл вопросов в папку que под именем vopros.txt.";
+    }
+    if (message == QuestionFileMessage(EACCES)) {
+        for (const std::string& path : {folder, MatchGameFile(FileName).path})
+            if (const std::string problem = ReadProblem(path); !problem.empty()) return "Похоже, " + problem + ".";
         return "Проверьте, что vopros.txt — это обычный файл (не папка и не канал) и что его разрешено читать.";
+    }
+    if (!MatchGameFile(FileName).rivals.empty()) return "Удалите или переименуйте лишний.";
     return "Проверьте диск и файл, скопируйте файл заново.";
 }
 
@@ -72,11 +100,16 @@ std::string HugeMessage(qint64 bytes) {
            "что под именем vopros.txt лежит файл с вопросами, а не другой файл.";
 }
 
-// The lines the game reads from the file, counted by the game's own line reader, and the last of
-// them that holds more than blanks.
+std::string_view View(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The lines the game reads from the file, counted by the game's own line reader, the last of them
+// that holds more than blanks, and the first lines' texts.
 struct LineCount {
     int lines = 0;
     int lastFilled = 0;
+    std::vector<Text> first;  // up to LinesKept
 };
 
 LineCount CountLines(const QByteArray& bytes) {
@@ -89,11 +122,22 @@ LineCount CountLines(const QByteArray& bytes) {
     });
     LineCount count;
     while (!reader.AtEnd()) {
-        const Text line = reader.ReadLine();
+        Text line = reader.ReadLine();
         ++count.lines;
         if (line.find_first_not_of(" \t") != Text::npos) count.lastFilled = count.lines;
+        if (count.lines <= LinesKept) count.first.push_back(std::move(line));
     }
     return count;
+}
+
+// The bytes of lines 1 to 31 with their breaks: what the game's decision on UTF-8 looks at.
+std::string_view ReadPart(const QByteArray& bytes) {
+    qsizetype end = 0;
+    for (int line = 0; line < QuestionLineCount && end < bytes.size(); ++line) {
+        const qsizetype lf = bytes.indexOf('\n', end);
+        end = lf < 0 ? bytes.size() : lf + 1;
+    }
+    return View(bytes).substr(0, static_cast<std::size_t>(end));
 }
 
 // Titles ending in a question mark most likely are questions moved up by a missing line.
@@ -109,36 +153,91 @@ std::string ShiftHint(const std::array<QString, ThemeCount + 1>& titles, int lin
            (count == 1 ? " стоит вопрос." : " стоят вопросы.");
 }
 
-std::string WideEncodingMessage(WideEncoding encoding) {
-    const std::string name = encoding == WideEncoding::Utf16 ? "UTF-16 (в Блокноте — «Юникод»)" : "UTF-32";
-    return "файл сохранён в кодировке " + name +
-           ": игра покажет вместо букв непонятные знаки. Откройте файл в Блокноте, выберите «Файл» → "
-           "«Сохранить как», в поле «Кодировка» выберите «UTF-8» (или «ANSI», то есть Windows-1251) и "
-           "сохраните.";
+std::string LineList(const std::vector<StrayLine>& strays) {
+    std::string text;
+    for (const StrayLine& stray : strays) text += (text.empty() ? "" : ", ") + std::to_string(stray.line);
+    return (strays.size() == 1 ? "строка " : "строки ") + text;
+}
+
+// The first line with letters, as the game would show it and as it was meant.
+std::string Example(const std::vector<Text>& lines, const EncodingVerdict& verdict, const EncodingEvidence& shown) {
+    for (const Text& line : lines) {
+        if (std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            continue;
+        const std::optional<std::string> meant = Iconv(line, IconvName(verdict.file), "UTF-8");
+        if (!meant) break;
+        const QString garbled = BankText(line, shown, 60), right = QString::fromStdString(*meant).left(60);
+        return " Например, " + Quoted(right) + " игра покажет как " + Quoted(garbled) + ".";
+    }
+    return {};
+}
+
+std::string WrongEncodingMessage(const EncodingVerdict& verdict, const std::vector<Text>& lines,
+                                 const EncodingEvidence& shown) {
+    return "файл сохранён в кодировке " + CharsetName(verdict.file) +
+           ", а игра читает только Windows-1251 и UTF-8: вместо букв она покажет другие знаки в каждой строке." +
+           Example(lines, verdict, shown) + HowToConvert;
+}
+
+std::string MixedEncodingMessage(const EncodingVerdict& verdict) {
+    const bool one = verdict.strays.size() == 1;
+    return "файл записан в UTF-8, но " + LineList(verdict.strays) + (one ? " — в кодировке " : " — в кодировке ") +
+           CharsetName(verdict.strays.front().charset) + " (наверное, " + (one ? "её вставили" : "их вставили") +
+           " из другого файла). Из-за " + (one ? "неё" : "них") +
+           " игра прочитает весь файл как Windows-1251 и покажет непонятные буквы во всех строках." + HowToConvert;
+}
+
+std::string StrayMessage(const StrayLine& stray) {
+    if (stray.charset == Charset::Utf8)
+        return "строка записана в UTF-8, а остальной файл — нет, поэтому игра читает весь файл как Windows-1251 и "
+               "покажет здесь непонятные буквы. Сохраните весь файл в одной кодировке (UTF-8 или Windows-1251) или "
+               "нажмите «Перекодировать в Windows-1251».";
+    return "строка, похоже, записана в кодировке " + CharsetName(stray.charset) +
+           ": игра покажет вместо русских букв значки. Сохраните файл в UTF-8 или Windows-1251 или нажмите "
+           "«Перекодировать в Windows-1251».";
 }
 
 std::string TitleMessage(const QString& title, const Overrun& over) {
     return "название " + Quoted(title) + " не помещается перед кнопками вопросов: заходит под них на " +
-           std::to_string(over.pixels) + " пикс. (место — " + std::to_string(over.place) +
-           " пикс.). Помещается только " + Quoted(title.left(over.fittingChars)) + ". Сократите название.";
+           Pixels(over.pixels) + " (место — " + Pixels(over.place) + "). Помещается только " +
+           Quoted(title.left(over.fittingChars)) + ". Сократите название.";
 }
 
 std::string QuestionMessage(const QString& question, const Overrun& over) {
     if (over.across)
-        return "в вопросе есть слово (или строка без пробелов) шире карточки на " + std::to_string(over.pixels) +
-               " пикс. (ширина — " + std::to_string(over.place) +
-               " пикс.): игра не может его перенести, и оно обрежется по краям. Разбейте его пробелами или "
-               "сократите.";
+        return "в вопросе есть слово (или строка без пробелов) шире карточки на " + Pixels(over.pixels) +
+               " (ширина — " + Pixels(over.place) +
+               "): игра не может его перенести, и оно обрежется по краям. Разбейте его пробелами или сократите.";
     // Only the start of a very long line is measured: its length is known to be past that.
     const bool whole = question.size() < MeasuredCharacters;
-    const std::string total =
-        whole ? std::to_string(question.size()) : "более чем " + std::to_string(MeasuredCharacters);
-    const std::string extra = whole ? "примерно на " + std::to_string(question.size() - over.fittingChars) + " знаков"
-                                    : "до " + std::to_string(over.fittingChars) + " знаков";
-    return "вопрос не помещается на карточку: ему нужно на " + std::to_string(over.pixels) +
-           " пикс. больше, чем есть по высоте (" + std::to_string(over.place) + " пикс.), конец обрежется. " +
-           "Помещаются примерно первые " + std::to_string(over.fittingChars) + " знаков из " + total +
-           ": сократите вопрос " + extra + ".";
+    const std::string total = whole ? std::to_string(question.size()) : "более чем " + std::to_string(MeasuredCharacters);
+    const std::string extra = whole ? "примерно на " + Characters(question.size() - over.fittingChars)
+                                    : "до " + Characters(over.fittingChars);
+    return "вопрос не помещается на карточку: ему нужно на " + Pixels(over.pixels) +
+           " больше, чем есть по высоте (" + Pixels(over.place) + "), конец обрежется. Помещаются примерно первые " +
+           Characters(over.fittingChars) + " из " + total + ": сократите вопрос " + extra + ".";
+}
+
+std::string ExtraLineMessage(const ExtraLine& extra) {
+    const std::string moved =
+        " все строки после неё съехали на одну вниз, и на месте названий тем оказались вопросы (или пустота).";
+    if (extra.blank)
+        return "пустая строка " + std::to_string(extra.line) + " лишняя:" + moved + " Удалите эту строку.";
+    if (extra.line > 0)
+        return "строка " + std::to_string(extra.line) + ", похоже, — продолжение строки " +
+               std::to_string(extra.line - 1) + ": внутри вопроса нажали Enter, и" + moved + " Соедините строки " +
+               std::to_string(extra.line - 1) + " и " + std::to_string(extra.line) +
+               " в одну (удалите перенос в конце строки " + std::to_string(extra.line - 1) + ").";
+    return "в строках " + std::to_string(extra.first) + "–" + std::to_string(extra.last) +
+           " одна строка лишняя (внутри вопроса нажали Enter или вставили пустую строку):" + moved +
+           " Найдите её и соедините с предыдущей или удалите.";
+}
+
+std::string MissingGlyphMessage(const std::vector<MissingGlyph>& missing, bool title, const QFont& font) {
+    return DescribeMissing(missing) + ": шрифт " + std::string(title ? "названий тем" : "карточки вопроса") + " (" +
+           QFontInfo(font).family().toStdString() + ") и запасные шрифты системы " +
+           (missing.size() == 1 ? "этого знака" : "этих знаков") + " не рисуют. Замените " +
+           (missing.size() == 1 ? "его" : "их") + " словами или обычными буквами.";
 }
 
 // The bytes the game read for a line of the file (1..31).
@@ -160,13 +259,21 @@ int CtrlZLine(const QByteArray& bytes) {
     return at < 0 ? 0 : static_cast<int>(bytes.left(at).count('\n')) + 1;
 }
 
+// What each line shows in: the title font or the card's, with the characters each leaves out.
+struct Faces {
+    QFont title = Fonts::Sans(MainLayout::TitleFont);
+    QFont card = Fonts::Comic(QuestionLayout::QuestionFont);
+    GlyphCoverage titleGlyphs{title};
+    GlyphCoverage cardGlyphs{card};
+};
+
 void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
-               const EncodingEvidence& encoding) {
+               const EncodingEvidence& encoding, Faces& faces, bool extraHere) {
     const LineItem item = ItemOfLine(line);
     const bool title = item.part == LineItem::Part::Title;
     const bool prize = item.part == LineItem::Part::Prize;
     const bool empty = text.trimmed().isEmpty();
-    if (title && empty)
+    if (title && empty && !extraHere)
         findings.push_back({Kind::EmptyTitle, FileName, line,
                             "пустое название темы: над её кнопками не будет ничего. Впишите название в эту строку."});
     if (prize && empty)
@@ -180,12 +287,16 @@ void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, cons
             findings.push_back({Kind::QuestionTooLong, FileName, line, QuestionMessage(text, *over)});
     const std::string suspect = SuspectCharacters(bytes, encoding.LooksUtf8());
     if (!suspect.empty()) findings.push_back({Kind::SuspectCharacters, FileName, line, suspect});
+    const std::vector<MissingGlyph> missing = (title ? faces.titleGlyphs : faces.cardGlyphs).Missing(text);
+    if (!missing.empty())
+        findings.push_back({Kind::MissingGlyph, FileName, line, MissingGlyphMessage(missing, title, title ? faces.title : faces.card)});
 }
 
 }  // namespace
 
 void CheckQuestionFile(std::vector<Finding>& findings) {
-    if (!QFileInfo(QStringLiteral("que")).isDir()) {
+    const std::string folder = MatchGameFile("que").path;
+    if (!QFileInfo(QString::fromStdString(folder)).isDir()) {
         findings.push_back({Kind::FolderMissing, "que/", 0,
                             "папки que нет: игра покажет ошибку «" + QuestionFileMessage(ENOTDIR) +
                                 "», и ни тем, ни вопросов не будет. Создайте папку que и положите в неё vopros.txt."});
@@ -204,7 +315,7 @@ void CheckQuestionFile(std::vector<Finding>& findings) {
         return;
     }
 
-    const qint64 size = QFileInfo(QString::fromLatin1(QuestionFile::Name)).size();
+    const qint64 size = QFileInfo(QString::fromStdString(MatchGameFile(FileName).path)).size();  // as the game finds it
     if (size > LargestFile) {
         findings.push_back({Kind::HugeQuestionFile, FileName, 0, HugeMessage(size)});
         return;
@@ -220,41 +331,59 @@ void CheckQuestionFile(std::vector<Finding>& findings) {
         return;
     }
 
-    const WideEncoding wide =
-        SniffWideEncoding(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (wide != WideEncoding::None) {
-        findings.push_back({Kind::WideEncoding, FileName, 0, WideEncodingMessage(wide)});
+    const LineCount count = CountLines(bytes);
+    const EncodingVerdict verdict = DetectEncoding(ReadPart(bytes));
+    if (verdict.file != Charset::Ascii && verdict.file != Charset::Windows1251 && verdict.file != Charset::Utf8 &&
+        verdict.WrongAsAWhole()) {
+        findings.push_back({IsWide(verdict.file) ? Kind::WideEncoding : Kind::WrongEncoding, FileName, 0,
+                            WrongEncodingMessage(verdict, count.first, bank.Encoding)});
+        return;  // every line shows wrong: its measures would mislead
+    }
+    if (verdict.WrongAsAWhole()) {
+        findings.push_back({Kind::MixedEncoding, FileName, verdict.strays.front().line, MixedEncodingMessage(verdict)});
         return;
     }
 
     std::array<QString, ThemeCount + 1> titles;
     for (int theme = 1; theme <= ThemeCount; ++theme)
         titles[theme] = BankText(titleBytes[theme], bank.Encoding, MeasuredCharacters);
-    const LineCount count = CountLines(bytes);
     const int lines = count.lines;
     if (lines < QuestionLineCount)
         // No line to name: the missing ones are not in the file; the message says which they are.
         findings.push_back({Kind::TooFewLines, FileName, 0,
-                            "в файле строк: " + std::to_string(lines) + ", а игра читает " +
-                                std::to_string(QuestionLineCount) + ". Пустыми останутся: " +
-                                MissingPlaces(lines) +
+                            "в файле " + Lines(lines) + ", а игра читает " + std::to_string(QuestionLineCount) +
+                                ". Пустыми останутся: " + MissingPlaces(lines) +
                                 ". Если строка пропущена не в конце, а в середине, всё после неё сдвинется на "
                                 "одну строку вверх, и названиями тем станут вопросы." +
                                 ShiftHint(titles, lines) + " Проверьте, что каждый вопрос занимает ровно одну строку."});
 
+    std::optional<ExtraLine> extra;
+    if (count.lastFilled > QuestionLineCount && count.lastFilled <= LinesKept) {
+        std::vector<QString> shown;
+        for (int line = 0; line < count.lastFilled; ++line)
+            shown.push_back(BankText(count.first[static_cast<std::size_t>(line)], bank.Encoding, MeasuredCharacters));
+        extra = FindExtraLine(shown);
+    }
+    if (extra) findings.push_back({Kind::ExtraLine, FileName, extra->line > 0 ? extra->line : extra->first, ExtraLineMessage(*extra)});
+
+    Faces faces;
     for (int line = 1; line <= std::min(lines, QuestionLineCount); ++line) {
         const Text& text = TextOfLine(bank, titleBytes, line);
-        CheckLine(findings, line, text, BankText(text, bank.Encoding, MeasuredCharacters), bank.Encoding);
+        CheckLine(findings, line, text, BankText(text, bank.Encoding, MeasuredCharacters), bank.Encoding, faces,
+                  extra && extra->blank && extra->line == line);
+        for (const StrayLine& stray : verdict.strays)
+            if (stray.line == line) findings.push_back({Kind::StrayEncoding, FileName, line, StrayMessage(stray)});
     }
 
-    if (const int line = CtrlZLine(bytes))
+    // A Ctrl-Z after the 31st line ends a line the game never reads.
+    if (const int line = CtrlZLine(bytes); line > 0 && line <= QuestionLineCount)
         findings.push_back({Kind::SuspectCharacters, FileName, line,
                             "в строке есть символ Ctrl-Z (код 26): на нём игра обрывает строку, остаток строки "
                             "пропадёт. Удалите этот символ."});
     // Blank lines at the end are harmless: many editors leave one.
     if (count.lastFilled > QuestionLineCount)
         findings.push_back({Kind::TooManyLines, FileName, QuestionLineCount + 1,
-                            "в файле строк: " + std::to_string(count.lastFilled) + ", а игра читает только первую " +
+                            "в файле " + Lines(count.lastFilled) + ", а игра читает только первую " +
                                 std::to_string(QuestionLineCount) + "; строки с " +
                                 std::to_string(QuestionLineCount + 1) + "-й она не покажет. Если это "
                                 "лишний перенос внутри вопроса, все следующие строки съехали."});

@@ -15,6 +15,7 @@
 #include "Fonts.h"
 #include "FileName.h"
 #include "FolderCheck.h"
+#include "FolderConversion.h"
 #include "FolderSetting.h"
 #include "GameLocation.h"
 #include "GameStart.h"
@@ -25,7 +26,19 @@ namespace {
 
 using namespace tarvelin::launcher;
 
-void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
+// Whole, whatever it holds: a title may hold a NUL byte, which the report quotes.
+void Print(std::FILE* to, const std::string& text) { std::fwrite(text.data(), 1, text.size(), to); }
+
+// Rewrites the folder's question file for the game, then prints the folder's check anew; 0 when
+// it was rewritten.
+int Convert(const QByteArray& folder) {
+    const ConversionResult result = ConvertGameFolder(folder);
+    const bool converted = result.outcome == ConversionResult::Outcome::Converted;
+    Print(converted ? stdout : stderr, "tarvelin-start: " + result.message + "\n");
+    if (!converted) return 1;
+    PrintReport(folder, stdout);
+    return 0;
+}
 
 int Window(QApplication& app, Settings& settings, const QByteArray& folder) {
     LauncherWindow window(settings, SampleFolder(), GameProgram());
@@ -35,8 +48,9 @@ int Window(QApplication& app, Settings& settings, const QByteArray& folder) {
 }
 
 // Starts the game in the folder when its check finds no error and waits for it; with an error,
-// opens the window on the folder's report instead.
-int Start(QApplication& app, Settings& settings, const QByteArray& folder) {
+// opens the window on the folder's report instead. Full screen when asked or when the launcher's
+// setting says so.
+int Start(QApplication& app, Settings& settings, const QByteArray& folder, bool fullScreen) {
     const std::vector<Finding> findings = CheckGameFolder(folder);
     if (HasErrors(findings)) {
         // Said where the command was typed as well, in case no one looks at the screen.
@@ -49,7 +63,13 @@ int Start(QApplication& app, Settings& settings, const QByteArray& folder) {
         return 1;
     }
     settings.setValue(QStringLiteral("folder"), FolderSettingValue(tarvelin::AbsoluteFileName(folder)));
-    const int code = RunGame(game, folder, GameScale(settings.value(QStringLiteral("scale")).toString()));
+    fullScreen = fullScreen || settings.value(QStringLiteral("fullScreen"), false).toBool();
+    const QString setting = settings.value(QStringLiteral("scale")).toString();
+    const double scale = fullScreen ? FullScreenGameScale() : GameScale(setting);
+    if (!fullScreen && ScaleFixed(setting) && !GameFits(scale))
+        Print(stderr, "tarvelin-start: в масштабе " + std::to_string(qRound(scale * 100)) +
+                          "% окно игры не поместится на этом экране\n");
+    const int code = RunGame(game, folder, {scale, fullScreen});
     if (code < 0) Print(stderr, "tarvelin-start: игра не запустилась или завершилась аварийно\n");
     return code < 0 ? 1 : code;
 }
@@ -63,8 +83,10 @@ int Run(int argc, char** argv) {
     default: break;
     }
     // The check needs fonts but no screen, whatever platform the environment names: it runs in a
-    // terminal without a display as well, and measures the same there.
-    if (call.mode == Invocation::Mode::Check) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // terminal without a display as well, and measures the same there. So does the conversion,
+    // which checks again afterwards.
+    if (call.mode == Invocation::Mode::Check || call.mode == Invocation::Mode::Convert)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;  // our arguments are ours, not Qt's
     const std::unique_ptr<QApplication> started = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
     QApplication& app = *started;
@@ -72,6 +94,7 @@ int Run(int argc, char** argv) {
     // As the file system has it, byte for byte: the name need not be UTF-8.
     const QByteArray folder = QByteArray::fromStdString(call.folder);
     if (call.mode == Invocation::Mode::Check) return PrintReport(folder, stdout);
+    if (call.mode == Invocation::Mode::Convert) return Convert(folder);
 
     // Everything else the teacher reads is Russian: Qt's own dialogs too, where Qt's translations
     // are installed.
@@ -82,8 +105,8 @@ int Run(int argc, char** argv) {
     Settings settings(Settings::UserFile());
     if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
     switch (call.mode) {
-    case Invocation::Mode::Start: return Start(app, settings, folder);
-    case Invocation::Mode::Sample: return Start(app, settings, QFile::encodeName(SampleFolder()));
+    case Invocation::Mode::Start: return Start(app, settings, folder, call.fullScreen);
+    case Invocation::Mode::Sample: return Start(app, settings, QFile::encodeName(SampleFolder()), call.fullScreen);
     default: return Window(app, settings, {});
     }
 }

@@ -65,6 +65,9 @@ void ActiveWindow::MainWindowChosen() {
     if (!main || inFront_.empty() || KeptInFront(main)) return;
     LetGoOfTheFront(main);
     main->raise();
+    // Without a window manager that raise would bury the windows meant to stay in front of it.
+    for (Form* form : forms_)
+        if (form->Owner() == main && form->isVisible()) form->raise();
 }
 
 bool ActiveWindow::KeptInFront(const Form* form) const {

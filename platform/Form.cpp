@@ -34,6 +34,7 @@ void Form::Show() {
     PlaceBeforeFirstShowing();
     show();
     raise();
+    if (owner_ && owner_->isVisible()) WindowSystem::SetOwner(*this, owner_);
     if (keepInFront_) activation_.KeepInFront(this);
     activation_.Request(this);
     activation_.Activate(this);
@@ -85,15 +86,18 @@ void Form::PlaceBeforeFirstShowing() {
     if (everShown_) return;
     everShown_ = true;
     PrepareFirstShowing();
-    if (!centreOuterSize_.isValid()) return;
+    if (centreOuterSize_.isValid()) move(CentredPlace(centreOuterSize_));
+}
+
+QPoint Form::CentredPlace(QSize outerSize) const {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen) return pos();
     // The area the desktop's panels leave free, so that a window made to fit it is never partly
     // under a panel.
-    const QRect area = screen->availableGeometry();
-    const int left = std::max(0, (area.width() - centreOuterSize_.width()) / 2);
-    const int top = std::max(0, (area.height() - centreOuterSize_.height()) / 2);
-    move(area.left() + left, area.top() + top);
+    const QRect area = centreOnWholeScreen_ ? screen->geometry() : screen->availableGeometry();
+    const int left = std::max(0, (area.width() - outerSize.width()) / 2);
+    const int top = std::max(0, (area.height() - outerSize.height()) / 2);
+    return {area.left() + left, area.top() + top};
 }
 
 bool Form::event(QEvent* event) {

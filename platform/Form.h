@@ -34,6 +34,13 @@ public:
     // included, and stays there until it is hidden or the user clicks the main window: activating
     // another window by the program's own doing (the end of a modal showing) does not bury it.
     void KeepInFrontWhileShown() { keepInFront_ = true; }
+    // Shown without modality, the window stays in front of the owner (the window manager keeps
+    // it above the owner, also when the user clicks the owner), while the owner stays usable.
+    void StayInFrontOf(Form& owner) { owner_ = &owner; }
+    Form* Owner() const { return owner_; }
+    // A window centred when first shown is centred on the primary screen as a whole, panels
+    // included, in place of the area the panels leave free: beside a main window that covers it.
+    void CentreOnWholeScreen() { centreOnWholeScreen_ = true; }
 
     bool ShownModally() const { return modalLoop_ != nullptr; }
     bool IsMainWindow() const;
@@ -52,6 +59,8 @@ protected:
     // Centred in the primary screen's area left free by the desktop's panels.
     void CentreWhenFirstShown(QSize outerSize);
     void PlaceAt(QPoint topLeft);
+    // Where a window of that outer size stands centred (its frame's top-left corner).
+    QPoint CentredPlace(QSize outerSize) const;
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +73,8 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     bool everShown_ = false;
     bool keepInFront_ = false;
+    bool centreOnWholeScreen_ = false;
+    Form* owner_ = nullptr;
     QSize centreOuterSize_;
 };
 

@@ -9,6 +9,15 @@ namespace tarvelin {
 
 Scale::Scale(double factor) : factor_(factor >= Smallest && factor <= Largest ? factor : 1.0) {}
 
+Scale Scale::Fitting(QSize design, QSize area) {
+    constexpr int Steps = 20;
+    if (design.isEmpty()) return Scale();
+    const double across = double(area.width()) / design.width(), down = double(area.height()) / design.height();
+    // The small allowance keeps an exact fit from rounding down a step.
+    const double fits = std::floor(std::min(across, down) * Steps + 1e-9) / Steps;
+    return Scale(std::clamp(fits, Smallest, Largest));
+}
+
 int Scale::Px(double designPixels) const { return static_cast<int>(std::lround(designPixels * factor_)); }
 
 QPoint Scale::Point(QPoint design) const { return {Px(design.x()), Px(design.y())}; }

@@ -19,6 +19,9 @@ public:
 
     // A factor outside Smallest..Largest, or no number, is taken as 1.
     explicit Scale(double factor = 1.0);
+    // The largest factor, in steps of a twentieth, at which a design of the given size fits
+    // wholly into the area (both in screen pixels); never below Smallest nor above Largest.
+    static Scale Fitting(QSize design, QSize area);
 
     double Factor() const { return factor_; }
 

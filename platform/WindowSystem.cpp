@@ -5,8 +5,10 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace tarvelin::WindowSystem {
 
@@ -22,6 +24,43 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     std::free(reply);
     return atom;
 }
+
+// The process id a window carries (Qt sets _NET_WM_PID on every window it shows), or 0.
+long long ProcessOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pidAtom) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    long long pid = 0;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        pid = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return pid;
+}
+
+bool Viewable(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE && !reply->override_redirect;
+    std::free(reply);
+    return viewable;
+}
+
+// The program's shown top-level windows, bottom to top: children of the root, or of the frames
+// a window manager puts round them.
+void FindWindows(xcb_connection_t* connection, xcb_window_t parent, int depth, long long pid, xcb_atom_t pidAtom,
+                 std::vector<xcb_window_t>& found) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, parent), nullptr);
+    if (!tree) return;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        if (ProcessOf(connection, children[i], pidAtom) == pid) {
+            if (Viewable(connection, children[i])) found.push_back(children[i]);
+        } else if (depth > 0) {
+            FindWindows(connection, children[i], depth - 1, pid, pidAtom, found);
+        }
+    }
+    std::free(tree);
+}
+
 }  // namespace
 
 void Flush() {
@@ -57,6 +96,34 @@ void KeepAbove(QWidget& window, bool above) {
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+}
+
+
+int BringToFront(long long processId) {
+    xcb_connection_t* connection = Connection();
+    if (!connection || processId <= 0) return 0;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    std::vector<xcb_window_t> windows;
+    FindWindows(connection, root, 2, processId, Atom(connection, "_NET_WM_PID"), windows);
+    const xcb_atom_t activate = Atom(connection, "_NET_ACTIVE_WINDOW");
+    for (const xcb_window_t window : windows) {
+        // Without a window manager the window is raised and given the keyboard directly.
+        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        // A window manager is asked as a taskbar asks it (source 2), which it does not refuse.
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = activate;
+        message.data.data32[0] = 2;
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    }
+    if (!windows.empty()) xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, windows.back(), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    return static_cast<int>(windows.size());
 }
 
 }  // namespace tarvelin::WindowSystem

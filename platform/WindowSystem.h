@@ -22,4 +22,9 @@ void SetOwner(QWidget& window, QWidget* owner);
 // nothing without a window manager: there a window stays where it was last raised.
 void KeepAbove(QWidget& window, bool above);
 
+// Brings the shown windows of another program of ours, found by its process id, to the front and
+// activates the topmost, as a taskbar would; their order among themselves stays. Returns how
+// many windows it found; 0 as well on a platform without such a connection.
+int BringToFront(long long processId);
+
 }  // namespace tarvelin::WindowSystem

@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   qt6-translations-l10n  # the launcher's file dialogs in Russian
   fonts-dejavu-core fonts-paratype
+  libuchardet-dev  # the launcher's check tells the question file's encoding with it
 )
 package=(dpkg-dev file)
 tests=(

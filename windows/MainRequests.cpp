@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainRequests.h"
 
+#include "FileNames.h"
 #include "ImageFiles.h"
 #include "ImageButton.h"
 #include "Label.h"
@@ -21,11 +22,11 @@ void MainRequests::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) {
 }
 
 void MainRequests::ShowCellImage(int row, int column, Image image) {
-    pictures_.Load(window_.CellButton(row, column), ImageFile(image));
+    pictures_.Load(window_.CellButton(row, column), GameFileName(ImageFile(image)));
 }
 
 void MainRequests::ShowQuestionImage(int theme, int level, Image image) {
-    pictures_.Load(window_.QuestionButton(theme, level), ImageFile(image));
+    pictures_.Load(window_.QuestionButton(theme, level), GameFileName(ImageFile(image)));
 }
 
 void MainRequests::HandQuestionText(const Text& text) {
@@ -35,7 +36,13 @@ void MainRequests::HandQuestionText(const Text& text) {
 
 void MainRequests::AnnouncePrize() { banner_->Show(); }
 
-void MainRequests::AskQuestion() { question_->ShowModal(); }
+void MainRequests::AskQuestion() {
+    // The prize question may still be up, without modality, which would refuse the modal showing
+    // and lose the picked question behind an error box. It is put away first, as its done button
+    // would, and the picked question comes up in its place.
+    if (question_->isVisible() && !question_->ShownModally()) question_->Dismiss();
+    question_->ShowModal();
+}
 
 void MainRequests::ShowScore(Team team, const std::string& text) {
     Label* label = team == Team::Red ? window_.Red : window_.Green;

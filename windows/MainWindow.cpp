@@ -3,7 +3,10 @@
 #include "MainWindow.h"
 
 #include <QFrame>
-#include <QPushButton>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
 #include <array>
 
 #include "Box.h"
@@ -14,6 +17,7 @@
 #include "Label.h"
 #include "MainLayout.h"
 #include "QuestionGlyphs.h"
+#include "ScoreButton.h"
 
 namespace tarvelin {
 
@@ -29,14 +33,10 @@ QFrame* RaisedPanel(QWidget* parent, const QString& name, const Box& box, const 
     return panel;
 }
 
-QPushButton* ScoreButton(QWidget* parent, const QString& name, const Box& box, const Scale& scale) {
-    auto* button = new QPushButton(QStringLiteral("ОЧКИ"), parent);
-    button->setObjectName(name);
+ScoreButton* PlaceScoreButton(QWidget* parent, const QString& name, const Box& box, const Scale& scale) {
+    auto* button = new ScoreButton(parent, name);
     button->setGeometry(scale.Rect(ToRect(box)));
     button->setFont(Fonts::Sans(scale.Px(MainLayout::WindowFont)));
-    // Taken on click and handed on by Tab; Enter or Space then presses the button that has it.
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setAutoDefault(true);
     return button;
 }
 
@@ -48,6 +48,24 @@ QRect CellPlace(int row, int column, const Scale& scale) {
     const QPoint topLeft = scale.Point({cell.left, cell.top});
     const QPoint end = scale.Point({next.left, next.top}) + QPoint(scale.Line(1), scale.Line(1));
     return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+}
+
+QRect WholeScreen(const QWidget& window) {
+    QScreen* screen = window.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(QPoint(), window.size());
+}
+
+// Where a box of the inner size stands centred in the outer one; at its top-left corner when it is
+// the larger.
+QPoint Centred(QSize outer, QSize inner) {
+    const QSize room = outer - inner;
+    return {std::max(0, room.width() / 2), std::max(0, room.height() / 2)};
+}
+
+// The desktop's frame keeps the design's size at every scale.
+QSize WithFrame(QSize client) {
+    return client + QSize(MainLayout::OuterWidth - MainLayout::ClientWidth, MainLayout::OuterHeight - MainLayout::ClientHeight);
 }
 
 Label* ScoreLabel(QWidget* parent, const QString& name, const Box& box, Rgb colour, const Scale& scale) {
@@ -66,10 +84,8 @@ TForma::TForma(ActiveWindow& activation, RandomSource& random, const Scale& scal
       requests_(*this, bank_),
       rules_(board_, bank_, requests_, *this) {
     setWindowTitle(QStringLiteral("Тарвелин"));
-    resize(scale_.Size({MainLayout::ClientWidth, MainLayout::ClientHeight}));
-    // The frame is the desktop's own and keeps its size at every scale.
-    CentreWhenFirstShown(size() + QSize(MainLayout::OuterWidth - MainLayout::ClientWidth,
-                                        MainLayout::OuterHeight - MainLayout::ClientHeight));
+    resize(LayoutSize());
+    CentreWhenFirstShown(WithFrame(size()));
     setFont(Fonts::Sans(scale_.Px(MainLayout::WindowFont)));
     PaintColours(*this, ButtonFace(*this));
 
@@ -139,23 +155,81 @@ void TForma::CreateScorePanel() {
     QFrame* panel = RaisedPanel(this, QStringLiteral("Panel1"), MainLayout::Panel1, ButtonFace(*this), scale_);
     Red = ScoreLabel(panel, QStringLiteral("Red"), MainLayout::Red, MainLayout::ScoreRed, scale_);
     Green = ScoreLabel(panel, QStringLiteral("Green"), MainLayout::Green, MainLayout::ScoreLime, scale_);
-    BitBtn1 = ScoreButton(panel, QStringLiteral("BitBtn1"), MainLayout::BitBtn1, scale_);
-    BitBtn2 = ScoreButton(panel, QStringLiteral("BitBtn2"), MainLayout::BitBtn2, scale_);
+    BitBtn1 = PlaceScoreButton(panel, QStringLiteral("BitBtn1"), MainLayout::BitBtn1, scale_);
+    BitBtn2 = PlaceScoreButton(panel, QStringLiteral("BitBtn2"), MainLayout::BitBtn2, scale_);
     connect(BitBtn1, &QAbstractButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QAbstractButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
+    BitBtn1->OnTakeBack = [this] { rules_.TakeBackRed(); };
+    BitBtn2->OnTakeBack = [this] { rules_.TakeBackGreen(); };
 }
 
 void TForma::FormActivate() {
-    // The focus goes to the first control that takes it, the red team's score button; later
-    // activations keep whichever score button had it last. Set here, not left to the platform,
-    // which without a window manager never activates the window at all.
-    if (!focusWidget()) BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
     // The guard is set before the work, so a failure below is never tried again.
     if (Timer1.Tag() != 0) return;
     Timer1.SetTag(1);
     AttachButtons();
     LoadQuestions();
     board_.PlaceFleet();
+}
+
+QSize TForma::LayoutSize() const { return scale_.Size({MainLayout::ClientWidth, MainLayout::ClientHeight}); }
+
+void TForma::StartFullScreen() {
+    startFullScreen_ = true;
+    PlaceAt(WholeScreen(*this).topLeft());
+}
+
+void TForma::PrepareFirstShowing() {
+    if (startFullScreen_) SetFullScreen(true);
+}
+
+bool TForma::FullScreen() const { return windowState().testFlag(Qt::WindowFullScreen); }
+
+void TForma::SetFullScreen(bool on) {
+    if (on) {
+        // A window manager puts the window over its screen; without one, nothing else would.
+        // Set before the state: Qt takes a later change of geometry as leaving full screen.
+        setGeometry(WholeScreen(*this));
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        resize(LayoutSize());
+        move(CentredPlace(WithFrame(size())));
+    }
+    PlaceLayout();
+}
+
+QPoint TForma::FullScreenLayoutOrigin() const {
+    const QRect screen = WholeScreen(*this);
+    return screen.topLeft() + Centred(screen.size(), LayoutSize());
+}
+
+void TForma::PlaceLayout() {
+    const QPoint offset = FullScreen() ? Centred(size(), LayoutSize()) : QPoint();
+    if (offset == layoutOffset_) return;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->move(control->pos() + offset - layoutOffset_);
+    layoutOffset_ = offset;
+}
+
+void TForma::keyPressEvent(QKeyEvent* event) {
+    Guarded([&] {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat();
+        if (plain && event->key() == Qt::Key_F11) return SetFullScreen(!FullScreen());
+        if (plain && event->key() == Qt::Key_Escape && FullScreen()) return SetFullScreen(false);
+        Form::keyPressEvent(event);
+    });
+}
+
+// The window manager may change the size and the state later, and on its own.
+void TForma::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    Guarded([this] { PlaceLayout(); });
+}
+
+void TForma::changeEvent(QEvent* event) {
+    Form::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) Guarded([this] { PlaceLayout(); });
 }
 
 void TForma::AttachButtons() {

@@ -11,14 +11,13 @@
 #include "Rules.h"
 #include "Scale.h"
 
-class QPushButton;
-
 namespace tarvelin {
 
 class ActiveWindow;
 class ImageButton;
 class Label;
 class RandomSource;
+class ScoreButton;
 class TForm1;
 class TForm2;
 class Tfgend;
@@ -46,11 +45,30 @@ public:
     // What the rules count, read-only, for checks of the game's state from outside.
     const Rules& rules() const { return rules_; }
 
+    // Shown over the whole screen from its first showing on, with no frame, its layout centred in
+    // the window's background colour. F11 switches between that and the framed window, Escape
+    // leaves it; the factor stays the one the window was made with.
+    void StartFullScreen();
+    bool FullScreen() const;
+    void SetFullScreen(bool on);
+    // Where the layout stands on the screen once the window covers it.
+    QPoint FullScreenLayoutOrigin() const;
+
 protected:
     // The first activation prepares the game; later ones do nothing.
     void FormActivate() override;
+    void PrepareFirstShowing() override;
+    // F11 and Escape: full screen or framed.
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    QSize LayoutSize() const;
+    // Centred in a window larger than itself only while the window covers the screen; else at
+    // the window's top-left corner, where resizing the framed window leaves it.
+    void PlaceLayout();
+
     void CreateThemes();
     void CreateBoard();
     void CreateScorePanel();
@@ -71,9 +89,11 @@ private:
     std::array<Label*, ThemeCount + 1> Tema_{};
     std::array<std::array<ImageButton*, LevelCount + 1>, ThemeCount + 1> spb_{};
     std::array<std::array<ImageButton*, BoardSize + 1>, BoardSize + 1> sb_{};
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    ScoreButton* BitBtn1 = nullptr;
+    ScoreButton* BitBtn2 = nullptr;
     MainThemeTitles titles_{Tema_};
+    bool startFullScreen_ = false;
+    QPoint layoutOffset_;  // where the layout stands in the window
 };
 
 }  // namespace tarvelin

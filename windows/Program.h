@@ -18,8 +18,11 @@ class RandomSource;
 // and then handed what each needs of the others. Only start-up holds this; no window sees it.
 class Program {
 public:
-    // Every window is laid out at the given scale.
-    Program(Beeper& beeper, RandomSource& random, const Scale& scale = Scale());
+    enum class Framing { Framed, FullScreen };
+
+    // Every window is laid out at the given scale. Full screen, the main window covers the
+    // screen and the others stand where they stand over its layout.
+    Program(Beeper& beeper, RandomSource& random, const Scale& scale = Scale(), Framing framing = Framing::Framed);
     ~Program();
 
     ActiveWindow activation;

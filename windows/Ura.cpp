@@ -12,7 +12,7 @@ namespace tarvelin {
 
 namespace L = UraLayout;
 
-TForm2::TForm2(ActiveWindow& activation, const Scale& scale) : Form(activation, QStringLiteral("Form2")) {
+TForm2::TForm2(ActiveWindow& activation, const Scale& scale) : Form(activation, QStringLiteral("Form2")), scale_(scale) {
     UseNoFrame();
     setFixedSize(scale.Size({L::ClientWidth, L::ClientHeight}));
     // Its fixed place on the screen scales with the main window, so it stays over the same part of it.
@@ -28,6 +28,10 @@ TForm2::TForm2(ActiveWindow& activation, const Scale& scale) : Form(activation, 
 }
 
 void TForm2::Connect(TForm1& question) { question_ = &question; }
+
+void TForm2::PlaceOverMainLayout(QPoint layoutOrigin) {
+    PlaceAt(layoutOrigin + scale_.Point({L::OverMainLeft, L::OverMainTop}));
+}
 
 // Clicking into another window and back re-enables a running timer, which keeps its phase: the
 // announcement is neither restarted nor lengthened.

@@ -21,6 +21,8 @@ public:
 
     // The question window the banner hands over to, once at start-up.
     void Connect(TForm1& question);
+    // Placed over a main window that covers the screen, whose layout stands at layoutOrigin.
+    void PlaceOverMainLayout(QPoint layoutOrigin);
 
     Label* Label1 = nullptr;
 
@@ -32,6 +34,7 @@ private:
 
     void Timer1Timer();
 
+    const Scale scale_;
     TForm1* question_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Beeper.h"
 #include "DisplayRequired.h"
+#include "FullScreen.h"
 #include "Program.h"
 #include "Random.h"
 #include "Scale.h"
@@ -12,10 +13,14 @@
 int main(int argc, char** argv) {
     using namespace tarvelin;
     // Taken before the application object exists: from then on Qt's own scaling is fixed.
-    const Scale scale = TakeScaleFromEnvironment();
+    const Scale asked = TakeScaleFromEnvironment();
+    const bool fullScreen = FullScreenAsked();
     const std::unique_ptr<QApplication> app = StartApplicationWithDisplay(argc, argv, "tarvelin");
+    // Full screen, the screen decides the factor.
+    const Scale scale = fullScreen ? FullScreenScale() : asked;
     PrepareApplication(*app, scale);
     SystemBeeper beeper;
     ClockRandom random;
-    return RunProgram(*app, [&] { return std::make_unique<Program>(beeper, random, scale); });
+    const auto framing = fullScreen ? Program::Framing::FullScreen : Program::Framing::Framed;
+    return RunProgram(*app, [&] { return std::make_unique<Program>(beeper, random, scale, framing); });
 }

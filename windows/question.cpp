@@ -112,7 +112,9 @@ void TForm1::Timer1Timer() {
     }
 }
 
-void TForm1::BitBtn1Click() {
+void TForm1::BitBtn1Click() { Dismiss(); }
+
+void TForm1::Dismiss() {
     Timer1.SetEnabled(false);
     Close();
 }

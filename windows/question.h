@@ -31,6 +31,8 @@ public:
     QString QuestionText;
     // The most characters of a question that the card can show; no more is worth handing over.
     qsizetype QuestionScreenful() const;
+    // Puts the card away as its done button does: the countdowns stop and the window hides.
+    void Dismiss();
 
 protected:
     // Every activation starts both countdowns over with the current QuestionText.

@@ -155,7 +155,8 @@ public:
 
     void Put(int row, int column, CellKind kind) { board.ShipGrid[row][column] = kind; }
 
-    // Runs events separated by commas: "shoot R C", "pick T L", "red", "green", "tick".
+    // Runs events separated by commas: "shoot R C", "pick T L", "red", "green" (a point), "unred",
+    // "ungreen" (a point taken back), "tick".
     void Run(const std::string& events) {
         std::istringstream all(events);
         std::string event;
@@ -168,6 +169,8 @@ public:
             else if (what == "pick" && words >> a >> b) rules.PickQuestion(a, b);
             else if (what == "red") rules.AwardRed();
             else if (what == "green") rules.AwardGreen();
+            else if (what == "unred") rules.TakeBackRed();
+            else if (what == "ungreen") rules.TakeBackGreen();
             else if (what == "tick") rules.EndDelayTick();
             else if (!what.empty()) throw std::invalid_argument("unknown event: " + event);
         }

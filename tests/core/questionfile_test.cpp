@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                      MakeFolder("que");
                      std::filesystem::create_symlink("/dev/zero", "que/vopros.txt");
                  }, "File access denied"},
-        OpenCase{"WrongCaseIsNotTheFile", [] { WriteFile("que/Vopros.txt", "T1\r\n"); },
+        OpenCase{"NearNameIsNotTheFile", [] { WriteFile("que/vopros.txt.txt", "T1\r\n"); },
                  "File not found"}),
     [](const auto& info) { return std::string(info.param.name); });
 

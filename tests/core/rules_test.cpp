@@ -44,6 +44,12 @@ const PlayCase playCases[] = {
      2, 0, {}},
     {"points count at any time, also while a question is owed", "red, shoot 1 1, green, red",
      {"score red ' 1 '", "image sb01 Deck", "score green ' 1 '", "score red ' 2 '"}, 1, 1, {}},
+    {"a point taken back leaves the other team's alone", "red, red, green, unred",
+     {"score red ' 1 '", "score red ' 2 '", "score green ' 1 '", "score red ' 1 '"}, 0, 0, {}},
+    {"a score at 0 is not taken below 0 and nothing is shown", "unred, ungreen, green, ungreen, ungreen",
+     {"score green ' 1 '", "score green ' 0 '"}, 0, 0, {}},
+    {"taking back touches neither the board nor the owed question", "shoot 1 1, red, unred, shoot 1 2",
+     {"image sb01 Deck", "score red ' 1 '", "score red ' 0 '"}, 1, 1, {"sb02"}},
 };
 
 TEST(RulesPlay, EventSequences) {
@@ -115,6 +121,14 @@ const EndCase endCases[] = {
      {"score red ' 1 '", "start", "score green ' 1 '", "start", "score red ' 2 '", "start", "stop",
       "gameover"},
      4},
+    {"a point taken back at 21 does not start the delay", 21, "unred, ungreen", {}, 0},
+    {"nor does it count as the first press after the last target", 21, "unred, red, unred",
+     {"score red ' 1 '", "start", "score red ' 0 '"}, 0},
+    {"a point given before the last target and taken back after it starts nothing", 20,
+     "green, shoot 10 10, ungreen", {"score green ' 1 '", "image sb100 Prize", "text <prize>", "announce",
+      "score green ' 0 '"}, 0},
+    {"taken back during the count, it neither restarts nor stops it", 21, "red, tick, unred, tick, tick, tick",
+     {"score red ' 1 '", "start", "score red ' 0 '", "stop", "gameover"}, 4},
     {"game over only once", 21, "red, tick, tick, tick, tick, tick, tick, red, tick, tick, tick, tick",
      {"score red ' 1 '", "start", "stop", "gameover", "score red ' 2 '", "start"}, 10},
 };

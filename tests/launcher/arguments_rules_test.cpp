@@ -14,6 +14,7 @@ TEST(ParseArguments, EveryFormAndWhatIsWrong) {
         std::vector<std::string> arguments;
         Mode mode;
         const char* folder;
+        bool fullScreen = false;
     } cases[] = {
         {{}, Mode::Window, ""},
         {{"игры/Математика"}, Mode::Start, "игры/Математика"},
@@ -21,6 +22,10 @@ TEST(ParseArguments, EveryFormAndWhatIsWrong) {
         {{"--check"}, Mode::Check, "."},
         {{"--check", "/tmp/game"}, Mode::Check, "/tmp/game"},
         {{"/tmp/game", "--check"}, Mode::Check, "/tmp/game"},
+        {{"--convert", "/tmp/game"}, Mode::Convert, "/tmp/game"},
+        {{"/tmp/game", "--convert"}, Mode::Convert, "/tmp/game"},
+        {{"--convert"}, Mode::Wrong, ""},
+        {{"--convert", "--check", "a"}, Mode::Wrong, ""},
         {{"--help"}, Mode::Help, ""},
         {{"-h"}, Mode::Help, ""},
         {{"--version"}, Mode::Version, ""},
@@ -35,6 +40,13 @@ TEST(ParseArguments, EveryFormAndWhatIsWrong) {
         {{"--sample", "a"}, Mode::Wrong, ""},
         {{"--version", "a"}, Mode::Wrong, ""},
         {{""}, Mode::Wrong, ""},
+        {{"--full-screen", "игра"}, Mode::Start, "игра", true},
+        {{"игра", "--full-screen"}, Mode::Start, "игра", true},
+        {{"--full-screen", "--sample"}, Mode::Sample, "", true},
+        {{"--", "--full-screen"}, Mode::Start, "--full-screen"},
+        {{"--full-screen"}, Mode::Wrong, ""},
+        {{"--full-screen", "--check", "игра"}, Mode::Wrong, ""},
+        {{"--full-screen", "--help"}, Mode::Wrong, ""},
     };
     for (const auto& c : cases) {
         const Invocation got = ParseArguments(c.arguments);
@@ -42,13 +54,15 @@ TEST(ParseArguments, EveryFormAndWhatIsWrong) {
         for (const auto& a : c.arguments) shown += "[" + a + "]";
         EXPECT_EQ(got.mode, c.mode) << shown;
         EXPECT_EQ(got.folder, c.folder) << shown;
+        EXPECT_EQ(got.fullScreen, c.fullScreen) << shown;
         EXPECT_EQ(got.problem.empty(), c.mode != Mode::Wrong) << shown;
     }
 }
 
 TEST(UsageText, NamesEveryFormAndTheScaleVariable) {
     const std::string usage = UsageText();
-    for (const char* part : {"tarvelin-start ПАПКА", "--sample", "--check [ПАПКА]", "--help", "--version", "TARVELIN_SCALE"})
+    for (const char* part : {"tarvelin-start ПАПКА", "--sample", "--check [ПАПКА]", "--convert ПАПКА", "--help", "--version",
+                             "TARVELIN_SCALE", "--full-screen ПАПКА", "F11"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

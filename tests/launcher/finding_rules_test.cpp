@@ -47,10 +47,12 @@ TEST(FormatFinding, NamesSeverityFileLineAndPlace) {
 
 TEST(Severity, ErrorsBreakTheGameWarningsDoNot) {
     for (Kind kind : {Kind::NoGameFolder, Kind::FolderMissing, Kind::QuestionFileUnreadable, Kind::HugeQuestionFile,
-                      Kind::TooFewLines, Kind::WideEncoding, Kind::EmptyTitle, Kind::EmptyPrize,
-                      Kind::PictureUnreadable, Kind::NoUsableFont})
+                      Kind::TooFewLines, Kind::WideEncoding, Kind::WrongEncoding, Kind::MixedEncoding, Kind::ExtraLine,
+                      Kind::FolderUnreadable, Kind::EmptyTitle, Kind::EmptyPrize, Kind::PictureUnreadable,
+                      Kind::NoUsableFont})
         EXPECT_EQ(SeverityOf(kind), Severity::Error) << kind;
     for (Kind kind : {Kind::TitleTooWide, Kind::QuestionTooLong, Kind::TooManyLines, Kind::SuspectCharacters,
+                      Kind::StrayEncoding, Kind::MissingGlyph,
                       Kind::PictureCropped, Kind::PictureTooSmall, Kind::PictureMostlyTransparent})
         EXPECT_EQ(SeverityOf(kind), Severity::Warning) << kind;
 }

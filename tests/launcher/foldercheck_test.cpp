@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <functional>
 #include <tuple>
@@ -60,6 +61,34 @@ std::function<void(CraftedFolder&)> Encoded(const char* encoding, bool mark) {
         file.close();
         QStringEncoder encode(encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
         folder.Write(Questions, encode(text));
+    };
+}
+
+// A file of the encoding corpus (tests/launcher/encodings) as the question file.
+std::function<void(CraftedFolder&)> CorpusFile(const char* name) {
+    return [name](CraftedFolder& folder) {
+        QFile file(QStringLiteral(TARVELIN_ENCODINGS_DIR "/") + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        folder.Write(Questions, file.readAll());
+    };
+}
+
+// Changes some lines of the sample's question file, written back in UTF-8.
+std::function<void(CraftedFolder&)> Utf8Lines(std::function<void(QStringList&)> change) {
+    return [change](CraftedFolder& folder) {
+        QStringList lines;
+        QStringDecoder decode("windows-1251");
+        for (const QByteArray& line : CraftedFolder::SampleLines()) lines << decode(line);
+        change(lines);
+        folder.Write(Questions, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    };
+}
+
+// Renames a file or folder of the sample's copy.
+std::function<void(CraftedFolder&)> Renamed(const char* from, const char* to) {
+    return [from, to](CraftedFolder& folder) {
+        ASSERT_TRUE(QDir().rename(folder.Path(QString::fromLatin1(from)), folder.Path(QString::fromLatin1(to))))
+            << from;
     };
 }
 
@@ -119,7 +148,7 @@ const Case Cases[] = {
      },
      {{Kind::PictureUnreadable, "im/kor.bmp", 0}}, "это не картинка BMP"},
     {"LastLineMissing", Lines([](QList<QByteArray>& l) { l.removeLast(); }), {{Kind::TooFewLines, Q, 0}},
-     "строк: 30"},
+     "в файле 30 строк"},
     // A question of theme 1 left out: every later line moves up, so themes 2 to 5 get questions as
     // titles, which run far under the buttons.
     {"QuestionLeftOut", Lines([](QList<QByteArray>& l) { l.removeAt(3); }),
@@ -141,6 +170,9 @@ const Case Cases[] = {
     {"EmptyPrize", SetLine(31, ""), {{Kind::EmptyPrize, Q, 31}}},
     {"PictureMissing", [](CraftedFolder& f) { f.Remove("im/priz.bmp"); }, {{Kind::PictureUnreadable, "im/priz.bmp", 0}},
      "Cannot open file"},
+    // Without the miss picture nearly every turn brings an error box: no game to play in a lesson.
+    {"MissPictureMissing", [](CraftedFolder& f) { f.Remove("im/mimo.bmp"); }, {{Kind::PictureUnreadable, "im/mimo.bmp", 0}},
+     "при каждом промахе, а их в игре около 80"},
     {"PngNamedBmp", Bytes("im/kor.bmp", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)),
      {{Kind::PictureUnreadable, "im/kor.bmp", 0}}, "картинка PNG"},
     {"JpegNamedBmp", Bytes("im/mimo.bmp", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10)),
@@ -171,19 +203,108 @@ const Case Cases[] = {
      {{Kind::QuestionTooLong, Q, 20}}, "шире карточки"},
     {"LongPrize", SetLine(31, LongQuestion), {{Kind::QuestionTooLong, Q, 31}}},
     {"ExtraLine", Lines([](QList<QByteArray>& l) { l.append(Cp1251("лишний вопрос")); }),
-     {{Kind::TooManyLines, Q, 32}}, "строк: 32"},
+     {{Kind::TooManyLines, Q, 32}}, "в файле 32 строки"},
     {"LostLetters", Lines([](QList<QByteArray>& l) { l[2] = "??????? ????? 2+2?"; }),
      {{Kind::SuspectCharacters, Q, 3}}, "знаки «?»"},
     {"LineInDosCodePage", Lines([](QList<QByteArray>& l) {
          QStringEncoder dos("IBM866");
          l[13] = dos(QStringLiteral("Какая река самая длинная в России?"));
      }),
-     {{Kind::SuspectCharacters, Q, 14}}, "DOS (866)"},
+     {{Kind::StrayEncoding, Q, 14}}, "DOS (866)"},
     {"ControlCharacter", SetLine(5, QStringLiteral("Кто\x07 это?")), {{Kind::SuspectCharacters, Q, 5}}, "код 7"},
     {"CtrlZ", Lines([](QList<QByteArray>& l) { l[8].insert(3, '\x1A'); }), {{Kind::SuspectCharacters, Q, 9}},
      "Ctrl-Z"},
     {"Utf8LineIn1251File", Lines([](QList<QByteArray>& l) { l[10] = QStringLiteral("Где живёт ёж?").toUtf8(); }),
-     {{Kind::SuspectCharacters, Q, 11}}, "UTF-8"},
+     {{Kind::StrayEncoding, Q, 11}}, "UTF-8"},
+    // Other Cyrillic code pages: one error for the file, naming its encoding.
+    {"Koi8", CorpusFile("sample.koi8-r.txt"), {{Kind::WrongEncoding, Q, 0}}, "в кодировке KOI8-R"},
+    {"Koi8Ukrainian", CorpusFile("uk.koi8-u.txt"), {{Kind::WrongEncoding, Q, 0}}, "KOI8-R"},
+    {"Iso88595", CorpusFile("sample.iso-8859-5.txt"), {{Kind::WrongEncoding, Q, 0}}, "ISO-8859-5"},
+    {"MacCyrillic", CorpusFile("be.maccyrillic.txt"), {{Kind::WrongEncoding, Q, 0}}, "Mac OS"},
+    {"Dos866", CorpusFile("ru.cp866.txt"), {{Kind::WrongEncoding, Q, 0}}, "DOS (866)"},
+    {"Dos855", CorpusFile("sample.cp855.txt"), {{Kind::WrongEncoding, Q, 0}}, "DOS (855)"},
+    {"ShowsWhatTheGameWouldShow", CorpusFile("sample.koi8-r.txt"), {{Kind::WrongEncoding, Q, 0}}, "«Природа» игра покажет как «"},
+    // Shown right: Ukrainian and Belarusian in Windows-1251 and UTF-8.
+    {"UkrainianIn1251", CorpusFile("uk.cp1251.txt"), {}},
+    {"BelarusianIn1251", CorpusFile("be.cp1251.txt"), {}},
+    {"UkrainianInUtf8", CorpusFile("uk.utf-8.txt"), {}},
+    {"UkrainianTitlesInARussianFile", Lines([](QList<QByteArray>& l) {
+         l[0] = Cp1251(QStringLiteral("Ієрархія"));
+         l[6] = Cp1251(QStringLiteral("Кіраўнік"));
+     }),
+     {}},
+    // A UTF-8 file with one line pasted from a Windows-1251 one: the game reads it all as Windows-1251.
+    {"Utf8FileWithOneWindowsLine",
+     [](CraftedFolder& f) {
+         Utf8Lines([](QStringList&) {})(f);
+         QFile file(f.Path(Questions));
+         file.open(QIODevice::ReadOnly);
+         QList<QByteArray> lines = file.readAll().split('\n');
+         file.close();
+         lines[11] = Cp1251(QStringLiteral("Какую планету называют Красной?\r"));
+         f.Write(Questions, lines.join('\n'));
+     },
+     {{Kind::MixedEncoding, Q, 12}}, "файл записан в UTF-8, но строка 12 — в кодировке Windows-1251"},
+    // Question marks of the text itself, and what a lossy save leaves.
+    {"QuestionMarksOfTheText", Lines([](QList<QByteArray>& l) {
+         l[1] = Cp1251(QStringLiteral("Кто открыл Америку??"));
+         l[2] = Cp1251(QStringLiteral("Что?Где?Когда?"));
+         l[3] = Cp1251(QStringLiteral("Что написано на https://ru.wikipedia.org/w/index.php?title=Кит?"));
+         l[4] = Cp1251(QStringLiteral("2 + ? = 5"));
+     }),
+     {}},
+    {"LostRootSign", SetLine(8, QStringLiteral("Чему равен ?16?")), {{Kind::SuspectCharacters, Q, 8}}, "знаки «?»"},
+    {"CtrlZAfterTheLastLine", Lines([](QList<QByteArray>& l) { l[30] += "\r\n\x1A"; }), {}},
+    // Characters the game's fonts do not draw.
+    {"EmojiInATitle", Utf8Lines([](QStringList& l) { l[0] = QStringLiteral("Земля 🌍"); }), {{Kind::MissingGlyph, Q, 1}},
+     "знак «🌍» (U+1F30D) игра покажет квадратиком"},
+    {"EmojiInAQuestion", Utf8Lines([](QStringList& l) { l[2] = QStringLiteral("Где живёт 🐧?"); }),
+     {{Kind::MissingGlyph, Q, 3}}, "U+1F427"},
+    {"StressMarkInATitle", Utf8Lines([](QStringList& l) { l[6] = QStringLiteral("За\u0301мок"); }),
+     {{Kind::MissingGlyph, Q, 7}}, "(U+0301) над буквой пропадёт"},
+    {"StressMarkInAQuestion", Utf8Lines([](QStringList& l) { l[7] = QStringLiteral("Что такое за\u0301мок?"); }), {}},
+    // One line too many in the middle: every later line moved down.
+    {"EnterInsideAQuestion",
+     Lines([](QList<QByteArray>& l) {
+         const QByteArray line = l[2];
+         const qsizetype comma = line.indexOf(',') + 1;
+         l[2] = line.left(comma);
+         l.insert(3, line.mid(comma + 1));
+     }),
+     {{Kind::ExtraLine, Q, 4},
+      {Kind::TitleTooWide, Q, 7},
+      {Kind::TitleTooWide, Q, 13},
+      {Kind::TitleTooWide, Q, 19},
+      {Kind::TitleTooWide, Q, 25},
+      {Kind::TooManyLines, Q, 32}},
+     "Соедините строки 3 и 4"},
+    {"BlankLineBetweenThemes", Lines([](QList<QByteArray>& l) { l.insert(6, ""); }),
+     {{Kind::ExtraLine, Q, 7},
+      {Kind::TitleTooWide, Q, 13},
+      {Kind::TitleTooWide, Q, 19},
+      {Kind::TitleTooWide, Q, 25},
+      {Kind::TooManyLines, Q, 32}},
+     "пустая строка 7 лишняя"},
+    // Names in other letters, as Windows computers make them.
+    {"NamesInCapitals",
+     [](CraftedFolder& f) {
+         Renamed("que/vopros.txt", "que/Vopros.txt")(f);
+         Renamed("im/kor.bmp", "im/KOR.BMP")(f);
+         Renamed("im", "IM")(f);
+     },
+     {}},
+    {"TwoNamesDifferingInCase",
+     [](CraftedFolder& f) {
+         Renamed("im/kor.bmp", "im/Kor.bmp")(f);
+         QFile::copy(f.Path("im/Kor.bmp"), f.Path("im/KOR.BMP"));
+     },
+     {{Kind::PictureUnreadable, "im/kor.bmp", 0}}, "im/KOR.BMP, im/Kor.bmp"},
+    {"QuestionFileWithASecondExtension", Renamed("que/vopros.txt", "que/vopros.txt.txt"),
+     {{Kind::QuestionFileUnreadable, Q, 0}}, "есть файл «vopros.txt.txt»: переименуйте его в vopros.txt"},
+    {"PictureWithASecondExtension", Renamed("im/priz.bmp", "im/priz.bmp.bmp"), {{Kind::PictureUnreadable, "im/priz.bmp", 0}},
+     "есть «priz.bmp.bmp»: переименуйте её в priz.bmp"},
+    {"PictureInAnotherFormat", Renamed("im/5end.bmp", "im/5end.png"), {{Kind::PictureUnreadable, "im/5end.bmp", 0}},
+     "есть «5end.png»: откройте её в графическом редакторе и сохраните в формате BMP"},
     {"PictureTooLarge", Picture("im/kor.bmp", Tile(120, 120)), {{Kind::PictureCropped, "im/kor.bmp", 0}},
      "середина 50 × 50"},
     {"UsedPictureTooLarge", Picture("im/4end.bmp", Tile(40, 30)), {{Kind::PictureCropped, "im/4end.bmp", 0}},

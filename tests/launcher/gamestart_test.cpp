@@ -23,12 +23,28 @@ TEST(GameEnvironment, OneFactorDecidesAlone) {
     base.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("3"));
     base.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("2;1"));
     base.insert(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"), QStringLiteral("1"));
-    const QProcessEnvironment game = GameEnvironment(base, 1.45);
+    base.insert(QStringLiteral("TARVELIN_FULL_SCREEN"), QStringLiteral("1"));
+    const QProcessEnvironment game = GameEnvironment(base, {1.45, false});
     EXPECT_EQ(game.value(QStringLiteral("QT_SCALE_FACTOR")), QStringLiteral("1.45"));
     EXPECT_EQ(game.value(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING")), QStringLiteral("0"));
     EXPECT_FALSE(game.contains(QStringLiteral("QT_SCREEN_SCALE_FACTORS")));
     EXPECT_FALSE(game.contains(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR")));
+    EXPECT_FALSE(game.contains(QStringLiteral("TARVELIN_FULL_SCREEN"))) << "framed, whatever the launcher was given";
     EXPECT_EQ(game.value(QStringLiteral("HOME")), QStringLiteral("/home/teacher"));
+
+    // Full screen, the game takes its factor from the whole screen: no factor is passed.
+    const QProcessEnvironment full = GameEnvironment(base, {1.45, true});
+    EXPECT_EQ(full.value(QStringLiteral("TARVELIN_FULL_SCREEN")), QStringLiteral("1"));
+    EXPECT_FALSE(full.contains(QStringLiteral("QT_SCALE_FACTOR")));
+    EXPECT_EQ(full.value(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING")), QStringLiteral("0"));
+}
+
+TEST(GameFits, TheFramedMainWindowOnTheAvailableArea) {
+    // The offscreen screen: 800 x 600.
+    EXPECT_NEAR(FullScreenGameScale(), 0.6, 1e-9);  // 800 / 1255 = 0.637, down to a twentieth
+    EXPECT_FALSE(GameFits(0.75));
+    EXPECT_TRUE(GameFits(0.6));
+    EXPECT_FALSE(GameFits(0.65));  // 816 + 16 across
 }
 
 TEST(GameScale, TheVariableBeforeTheSettingBeforeTheScreen) {

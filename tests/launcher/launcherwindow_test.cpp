@@ -3,6 +3,7 @@
 // game from the sample.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,11 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <sys/stat.h>
 
 #include "CraftedFolder.h"
@@ -28,8 +32,14 @@ namespace {
 
 const QString Sample = QDir::cleanPath(QStringLiteral(TARVELIN_SAMPLE_DIR));
 
-// A stand-in for the game: notes the folder it runs in and the scale it was given.
-const QByteArray FakeGame = "#!/bin/sh\npwd -P > started.txt\necho \"$QT_SCALE_FACTOR\" >> started.txt\n";
+// A stand-in for the game: notes the folder it runs in, the scale and full screen it was given, and
+// in a folder holding "stay", stays running until it is stopped (its process id in pid.txt).
+const QByteArray FakeGame =
+    "#!/bin/sh\n"
+    "echo $$ > pid.txt\n"
+    "pwd -P > started.txt.part\necho \"$QT_SCALE_FACTOR\" >> started.txt.part\n"
+    "echo \"$TARVELIN_FULL_SCREEN\" >> started.txt.part\nmv started.txt.part started.txt\n"
+    "[ -f stay ] && exec sleep 60\n";
 
 class LauncherWindowTest : public testing::Test {
 protected:
@@ -78,12 +88,14 @@ protected:
         // The game runs on its own; wait for its note to be complete.
         const bool done = QTest::qWaitFor([&] {
             QFile note(file);
-            return note.open(QIODevice::ReadOnly) && note.readAll().count('\n') == 2;
+            return note.open(QIODevice::ReadOnly) && note.readAll().count('\n') == 3;
         });
         if (!done) return {};
         QFile note(file);
         note.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(note.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QString text = QString::fromUtf8(note.readAll());
+        text.chop(1);  // the last line's end
+        return text.split(u'\n');  // the folder, the factor, full screen ("" or "1")
     }
 
     QTemporaryDir temp_;
@@ -124,6 +136,32 @@ TEST_F(LauncherWindowTest, AChosenFolderShowsItsReportWithErrorsAndWarningsMarke
     }
     const auto again = Open();
     EXPECT_EQ(QFile::decodeName(again->Folder()), QDir::cleanPath(folder.Path()));
+}
+
+TEST_F(LauncherWindowTest, ConvertRewritesAFileInAnotherEncodingAndChecksAgain) {
+    CraftedFolder folder;
+    QFile sample(QStringLiteral(TARVELIN_SAMPLE_DIR "/que/vopros.txt"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray original = sample.readAll();
+    QStringDecoder windows("windows-1251");
+    QStringEncoder koi8("KOI8-R");
+    const QString text = windows(original);
+    const QByteArray koi = koi8(QString(text).replace(u'«', u'"').replace(u'»', u'"').replace(u'—', u'-'));
+    folder.Write(QStringLiteral("que/vopros.txt"), koi);
+    const auto window = Open();
+    auto* convert = Find<QPushButton>(*window, "convert");
+    EXPECT_FALSE(convert->isVisible());  // the sample is right
+    ChooseFolder(*window, folder.Path());
+    ASSERT_TRUE(convert->isVisible());
+    EXPECT_EQ(convert->text(), QStringLiteral("Перекодировать в Windows-1251"));
+    EXPECT_TRUE(Report(*window).front().contains(QStringLiteral("KOI8-R"))) << Report(*window).front().toStdString();
+    QTest::mouseClick(convert, Qt::LeftButton);
+    EXPECT_EQ(Report(*window), QStringList{QStringLiteral("Игра готова: ошибок и предупреждений нет.")});
+    EXPECT_FALSE(convert->isVisible());
+    EXPECT_TRUE(Find<QLabel>(*window, "status")->text().contains(QStringLiteral("que/vopros.txt.bak")));
+    QFile backup(folder.Path(QStringLiteral("que/vopros.txt.bak")));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), koi);
 }
 
 // A memory stick not inserted yet: its folder stays remembered, the sample stands in for this run
@@ -185,7 +223,7 @@ TEST_F(LauncherWindowTest, PlayStartsTheGameInTheFolderWithTheScaleFactor) {
     window->SelectFolder(QFile::encodeName(folder.Path()));
     Click(*window, "play");
     const QStringList note = Started(folder.Path());
-    ASSERT_EQ(note.size(), 2);
+    ASSERT_EQ(note.size(), 3);
     EXPECT_EQ(note[0], QDir(folder.Path()).canonicalPath());
     EXPECT_EQ(note[1], QStringLiteral("1.5"));
     EXPECT_TRUE(Find<QLabel>(*window, "status")->text().contains(QStringLiteral("150%")));
@@ -216,7 +254,7 @@ TEST_F(LauncherWindowTest, PlayWithErrorsAsksOnceAndStartsOnlyWhenConfirmed) {
     Click(*window, "play");
     EXPECT_TRUE(*seen);
     const QStringList note = Started(folder.Path());
-    ASSERT_EQ(note.size(), 2);
+    ASSERT_EQ(note.size(), 3);
     EXPECT_EQ(note[0], QDir(folder.Path()).canonicalPath());
 }
 
@@ -301,13 +339,86 @@ TEST_F(LauncherWindowTest, TheScaleChosenIsKeptAndPassedToTheGame) {
         EXPECT_TRUE(Find<QLabel>(*window, "scaleNote")->text().contains(QStringLiteral("200%")));
         Click(*window, "play");
         const QStringList note = Started(folder.Path());
-        ASSERT_EQ(note.size(), 2);
+        ASSERT_EQ(note.size(), 3);
         EXPECT_EQ(note[1], QStringLiteral("2"));
     }
     qputenv("TARVELIN_SCALE", "1.25");
     const auto window = Open();
     EXPECT_FALSE(Find<QComboBox>(*window, "scale")->isEnabled());
     EXPECT_TRUE(Find<QLabel>(*window, "scaleNote")->text().contains(QStringLiteral("125%")));
+}
+
+// Full screen is a setting of its own, remembered like the scale: the game then takes the factor
+// that fits the whole screen, and the scale cannot be chosen meanwhile.
+TEST_F(LauncherWindowTest, FullScreenIsRememberedAndPassedToTheGame) {
+    CraftedFolder folder;
+    {
+        const auto window = Open();
+        window->SelectFolder(QFile::encodeName(folder.Path()));
+        auto* full = Find<QCheckBox>(*window, "fullScreen");
+        EXPECT_EQ(full->text(), QStringLiteral("Во весь экран"));
+        EXPECT_FALSE(full->isChecked());
+        QTest::mouseClick(full, Qt::LeftButton);
+        EXPECT_TRUE(settings_.value(QStringLiteral("fullScreen")).toBool());
+        EXPECT_FALSE(Find<QComboBox>(*window, "scale")->isEnabled());
+        EXPECT_TRUE(Find<QLabel>(*window, "scaleNote")->text().contains(QStringLiteral("во весь экран")));
+    }
+    const auto window = Open();
+    EXPECT_TRUE(Find<QCheckBox>(*window, "fullScreen")->isChecked());
+    window->SelectFolder(QFile::encodeName(folder.Path()));
+    Click(*window, "play");
+    const QStringList note = Started(folder.Path());
+    ASSERT_EQ(note.size(), 3);
+    EXPECT_EQ(note[1], QString()) << "no factor: the game takes the screen's";
+    EXPECT_EQ(note[2], QStringLiteral("1"));
+    EXPECT_TRUE(Find<QLabel>(*window, "status")->text().contains(QStringLiteral("во весь экран")));
+}
+
+// A factor fixed on a larger screen, at which the game's window does not fit this one, is said
+// beside the setting before it is used.
+TEST_F(LauncherWindowTest, AFixedScaleThatDoesNotFitTheScreenIsWarnedOf) {
+    const QString warning = QStringLiteral("окно игры не поместится на этом экране");
+    settings_.setValue(QStringLiteral("scale"), QStringLiteral("2"));
+    {
+        const auto window = Open();  // the offscreen screen is 800 x 600
+        EXPECT_TRUE(Find<QLabel>(*window, "scaleNote")->text().contains(warning));
+    }
+    qputenv("TARVELIN_SCALE", "1.5");
+    EXPECT_TRUE(Find<QLabel>(*Open(), "scaleNote")->text().contains(warning)) << "fixed outside as well";
+    qunsetenv("TARVELIN_SCALE");
+    settings_.setValue(QStringLiteral("scale"), QStringLiteral("auto"));
+    EXPECT_FALSE(Find<QLabel>(*Open(), "scaleNote")->text().contains(warning)) << "the factor chosen to fit";
+}
+
+// «Играть» while the game it started still runs brings that game to the front and starts no
+// second one; once the game has ended, «Играть» starts a new one.
+TEST_F(LauncherWindowTest, PlayWhileItsGameStillRunsStartsNoSecondGame) {
+    CraftedFolder folder;
+    QFile stay(folder.Path(QStringLiteral("stay")));
+    ASSERT_TRUE(stay.open(QIODevice::WriteOnly));
+    stay.close();
+    const auto window = Open();
+    window->SelectFolder(QFile::encodeName(folder.Path()));
+    Click(*window, "play");
+    ASSERT_EQ(Started(folder.Path()).size(), 3);
+    QFile pidFile(folder.Path(QStringLiteral("pid.txt")));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const qint64 pid = pidFile.readAll().trimmed().toLongLong();
+    pidFile.close();
+    ASSERT_GT(pid, 0);
+    QFile::remove(folder.Path(QStringLiteral("started.txt")));
+
+    Click(*window, "play");
+    const QString status = Find<QLabel>(*window, "status")->text();
+    EXPECT_TRUE(status.contains(QStringLiteral("ещё идёт"))) << status.toStdString();
+    QTest::qWait(300);
+    EXPECT_FALSE(QFile::exists(folder.Path(QStringLiteral("started.txt")))) << "a second game was started";
+
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    ASSERT_TRUE(QTest::qWaitFor([pid] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 5000));
+    QFile::remove(folder.Path(QStringLiteral("stay")));
+    Click(*window, "play");
+    EXPECT_EQ(Started(folder.Path()).size(), 3) << "the game ended: a new one starts";
 }
 
 }  // namespace

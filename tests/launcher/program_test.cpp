@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "ByteNamedFolder.h"
 #include "CraftedFolder.h"
@@ -122,6 +123,76 @@ TEST(LauncherProgram, TheCheckWithoutUsableFontsIsAnErrorNamingThePackages) {
     EXPECT_TRUE(printed[0].startsWith(QStringLiteral("ОШИБКА: нет шрифта"))) << printed[0].toStdString();
     EXPECT_TRUE(printed[0].contains(QStringLiteral("fonts-dejavu-core")));
     EXPECT_TRUE(printed[0].contains(QStringLiteral("fonts-paratype")));
+}
+
+TEST(LauncherProgram, PrintsEveryFindingWholeEvenWithANulInIt) {
+    CraftedFolder folder;
+    QList<QByteArray> lines = CraftedFolder::SampleLines();
+    lines[0] = Cp1251(QStringLiteral("Математика")) + QByteArray(1, '\0') + Cp1251(QStringLiteral(" и физика"));
+    folder.WriteLines(lines);
+    const Outcome check = Launcher({QStringLiteral("--check"), folder.Path()});
+    const QStringList printed = check.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(printed.size(), 3) << check.out.toStdString();
+    EXPECT_TRUE(printed[0].contains(QStringLiteral(" и физика»"))) << printed[0].toStdString();  // too wide
+    EXPECT_TRUE(printed[1].contains(QStringLiteral("(код 0)"))) << printed[1].toStdString();
+    EXPECT_TRUE(printed[2].startsWith(QStringLiteral("Игра запустится"))) << printed[2].toStdString();
+}
+
+TEST(LauncherProgram, ConvertRewritesTheQuestionFileOnceAndChecksAgain) {
+    CraftedFolder folder;
+    QFile koi(QStringLiteral(TARVELIN_ENCODINGS_DIR "/sample.koi8-r.txt"));
+    ASSERT_TRUE(koi.open(QIODevice::ReadOnly));
+    folder.Write(QStringLiteral("que/vopros.txt"), koi.readAll());
+    EXPECT_EQ(Launcher({QStringLiteral("--check"), folder.Path()}).code, 1);
+    const Outcome converted = Launcher({QStringLiteral("--convert"), folder.Path()});
+    EXPECT_EQ(converted.code, 0) << converted.err.toStdString();
+    EXPECT_TRUE(converted.out.startsWith(QStringLiteral("tarvelin-start: файл перекодирован из KOI8-R в Windows-1251")))
+        << converted.out.toStdString();
+    EXPECT_TRUE(converted.out.endsWith(QStringLiteral("Игра готова: ошибок и предупреждений нет.\n"))) << converted.out.toStdString();
+    EXPECT_TRUE(QFile::exists(folder.Path(QStringLiteral("que/vopros.txt.bak"))));
+    const Outcome again = Launcher({QStringLiteral("--convert"), folder.Path()});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_TRUE(again.out.isEmpty());
+    EXPECT_TRUE(again.err.contains(QStringLiteral("перекодировать не нужно"))) << again.err.toStdString();
+    EXPECT_EQ(Launcher({QStringLiteral("--convert")}).code, 2);  // the folder must be named
+    const Outcome nowhere = Launcher({QStringLiteral("--convert"), folder.Path(QStringLiteral("nowhere"))});
+    EXPECT_EQ(nowhere.code, 1);
+    EXPECT_FALSE(nowhere.err.isEmpty());
+}
+
+// Files and folders that may not be read are named as such, not as missing or broken. Root reads
+// everything, so there the check runs as the user nobody.
+TEST(LauncherProgram, UnreadableFilesAndFoldersAreToldSo) {
+    CraftedFolder folder;
+    for (const QString& path : {folder.Path(), folder.Path(QStringLiteral("que")), folder.Path(QStringLiteral("im"))})
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    const auto check = [&folder] {
+        QStringList arguments{QStringLiteral("--check"), folder.Path()};
+        if (::getuid() != 0) return Launcher(arguments);
+        arguments.prepend(QStringLiteral(TARVELIN_START));
+        arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +
+                    arguments;
+        return RunProgram(QStringLiteral("setpriv"), arguments);
+    };
+    QFile::setPermissions(folder.Path(QStringLiteral("im/kor.bmp")), QFile::WriteOwner);
+    Outcome outcome = check();
+    EXPECT_TRUE(outcome.out.startsWith(QStringLiteral("ОШИБКА: im/kor.bmp: файл «im/kor.bmp» нельзя прочитать: у вас нет прав")))
+        << outcome.out.toStdString() << outcome.err.toStdString();
+    EXPECT_EQ(outcome.out.count(QStringLiteral("ОШИБКА")), 1) << outcome.out.toStdString();
+
+    QFile::setPermissions(folder.Path(QStringLiteral("im")), QFile::WriteOwner);
+    outcome = check();
+    EXPECT_TRUE(outcome.out.startsWith(QStringLiteral("ОШИБКА: im/: папку «im» нельзя открыть"))) << outcome.out.toStdString();
+    EXPECT_EQ(outcome.out.count(QStringLiteral("ОШИБКА")), 1) << outcome.out.toStdString();  // not eight missing pictures
+
+    QFile::setPermissions(folder.Path(QStringLiteral("que/vopros.txt")), QFile::WriteOwner);
+    outcome = check();
+    EXPECT_TRUE(outcome.out.startsWith(QStringLiteral("ОШИБКА: que/vopros.txt: игра не сможет прочитать файл вопросов и "
+                                                      "покажет ошибку «File access denied». Похоже, файл «que/vopros.txt» "
+                                                      "нельзя прочитать")))
+        << outcome.out.toStdString();
+    QFile::setPermissions(folder.Path(QStringLiteral("im")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // An installed pair: the launcher with the game beside it and the sample under ../share.

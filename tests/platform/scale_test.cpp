@@ -113,4 +113,29 @@ TEST_F(Environment, TheFactorComesFromQtScaleFactorWhichTheProgramThenTakesOverF
     }
 }
 
+TEST(Scale, FittingIsTheLargestTwentiethAtWhichTheDesignFitsBothWays) {
+    const QSize main(1255, 693);
+    const struct {
+        QSize area;
+        double factor;
+    } rows[] = {
+        {{1024, 768}, 0.80},   // the width decides: 0.816 rounds down to 0.80
+        {{1366, 768}, 1.05},   // 1.088 across, 1.108 down
+        {{1920, 1080}, 1.50},  // 1.530 across, 1.558 down
+        {{1255, 693}, 1.00},   // an exact fit does not round down a step
+        {{3840, 1080}, 1.55},  // the height decides
+        {{3840, 2160}, 3.05},
+        {{200, 100}, Scale::Smallest},
+        {{20000, 20000}, Scale::Largest},
+    };
+    for (const auto& row : rows) {
+        const double factor = Scale::Fitting(main, row.area).Factor();
+        EXPECT_DOUBLE_EQ(factor, row.factor) << row.area.width() << "x" << row.area.height();
+        if (factor > Scale::Smallest) {
+            EXPECT_LE(Scale(factor).Px(main.width()), row.area.width());
+            EXPECT_LE(Scale(factor).Px(main.height()), row.area.height());
+        }
+    }
+}
+
 }  // namespace

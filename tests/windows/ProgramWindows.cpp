@@ -54,8 +54,9 @@ bool InsideModalShowing(Form& form, const std::function<void()>& showModally, co
     return ran;
 }
 
-ProgramWindows::ProgramWindows(std::uint64_t seed, std::unique_ptr<GameFolder> folder, const Scale& scale)
-    : folder_(std::move(folder)), random(seed), program(beeper, random, scale), fleet_(FleetFromSeed(seed)) {}
+ProgramWindows::ProgramWindows(std::uint64_t seed, std::unique_ptr<GameFolder> folder, const Scale& scale,
+                               Program::Framing framing)
+    : folder_(std::move(folder)), random(seed), program(beeper, random, scale, framing), fleet_(FleetFromSeed(seed)) {}
 
 void ProgramWindows::UseFolder(std::unique_ptr<GameFolder> folder) {
     // A folder replaced would hand the working directory back to where it was before it.

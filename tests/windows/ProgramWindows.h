@@ -68,7 +68,8 @@ class ProgramWindows : public ::testing::Test {
 protected:
     // The folder may come later (UseFolder), but before the main window is first shown: its first
     // activation reads the question file.
-    ProgramWindows(std::uint64_t seed, std::unique_ptr<GameFolder> folder, const tarvelin::Scale& scale = tarvelin::Scale());
+    ProgramWindows(std::uint64_t seed, std::unique_ptr<GameFolder> folder, const tarvelin::Scale& scale = tarvelin::Scale(),
+                   tarvelin::Program::Framing framing = tarvelin::Program::Framing::Framed);
 
     void UseFolder(std::unique_ptr<GameFolder> folder);
     const GameFolder& Folder() const { return *folder_; }

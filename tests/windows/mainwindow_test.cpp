@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window as it first comes up: every control where the layout puts it, the screen
-// before any click, and where the keyboard focus goes.
+// The main window as it first comes up: every control where the layout puts it and the screen
+// before any click. (The score buttons and the keyboard: scorebuttons_test.)
 #include "mainwindow_fixture.h"
 
 #include <QFrame>
@@ -191,57 +191,6 @@ TEST_F(MainWindowFirstScreen, ThemeLabelsShowLabelUntilTheFirstActivation) {
     Forma.Show();
     EXPECT_EQ(LabelNamed("Tema1")->text(), QStringLiteral("Тема 1"));
     EXPECT_GT(random.draws, 0) << "the fleet is placed at the first activation";
-}
-
-class MainWindowFocus : public MainWindowTest {
-protected:
-    void SetUp() override {
-        Start();
-        focusAtShow_ = Forma.focusWidget();
-        // Offscreen, the platform activates the window a moment after it is shown.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Forma; }, 5000));
-    }
-    QWidget* Focused() {
-        QWidget* focused = QApplication::focusWidget();
-        EXPECT_NE(focused, nullptr);
-        return focused ? focused : &Forma;
-    }
-    QWidget* focusAtShow_ = nullptr;
-};
-
-TEST_F(MainWindowFocus, RedScoreButtonHasTheFocusWhenTheWindowComesUp) {
-    // Already as the window is shown: the platform may never activate it (no window manager).
-    EXPECT_EQ(focusAtShow_, Control("BitBtn1"));
-    EXPECT_EQ(Focused(), Control("BitBtn1"));
-    QTest::keyClick(Focused(), Qt::Key_Space);
-    EXPECT_EQ(Forma.Red->text(), QStringLiteral(" 1 "));
-}
-
-TEST_F(MainWindowFocus, ScoreButtonsTakeTheFocusWhenClickedCellAndQuestionButtonsNever) {
-    Click("BitBtn2");
-    EXPECT_EQ(Focused(), Control("BitBtn2"));
-    Click(CellsHolding(tarvelin::ckWater).front());
-    Click("spb11");  // no question owed: refused, but clicked all the same
-    EXPECT_EQ(Focused(), Control("BitBtn2"));
-    // Enter presses the score button that last had the focus.
-    QTest::keyClick(Focused(), Qt::Key_Return);
-    EXPECT_EQ(Forma.Green->text(), QStringLiteral(" 2 "));
-    EXPECT_EQ(Forma.Red->text(), QStringLiteral(" 0 "));
-    Click("BitBtn1");
-    EXPECT_EQ(Focused(), Control("BitBtn1"));
-    Click("BitBtn2");
-
-    // Back from another window of the program, the button that last had the focus keeps it.
-    Form1.Show();
-    Forma.Show();
-    EXPECT_EQ(Forma.focusWidget(), Control("BitBtn2"));
-
-    for (ImageButton* button : Forma.findChildren<ImageButton*>()) {
-        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
-    }
-    EXPECT_EQ(Forma.findChildren<ImageButton*>().size(), 125);
-    EXPECT_EQ(Control("BitBtn1")->focusPolicy(), Qt::StrongFocus);
-    EXPECT_EQ(Control("BitBtn2")->focusPolicy(), Qt::StrongFocus);
 }
 
 }  // namespace

@@ -207,12 +207,15 @@ private:
     }
 
     // A real click reaches a visible window only, and none that a modal window blocks.
-    void Click(QWidget* target, const std::string& kind, const std::string& name) {
+    // Returns whether the click reached the target.
+    bool Click(QWidget* target, const std::string& kind, const std::string& name, Qt::MouseButton button = Qt::LeftButton) {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!target->window()->isVisible()) return Note(kind + " (hidden)", "click on hidden " + name);
-        if (modal && modal != target->window()) return Note(kind + " (blocked)", "click on " + name + " behind a modal window");
+        if (!target->window()->isVisible()) return Note(kind + " (hidden)", "click on hidden " + name), false;
+        if (modal && modal != target->window())
+            return Note(kind + " (blocked)", "click on " + name + " behind a modal window"), false;
         Note(kind, "click on " + name);
-        QTest::mouseClick(target, Qt::LeftButton);
+        QTest::mouseClick(target, button);
+        return true;
     }
 
     void ClickCell() {
@@ -231,9 +234,15 @@ private:
         Click(button, "question button", button->objectName().toStdString());
     }
 
+    // One click in four with the right button, which takes a point back.
     void ClickScoreButton() {
         const bool red = random_() % 2;
-        Click(red ? redButton_ : greenButton_, "score button", red ? "BitBtn1 (red)" : "BitBtn2 (green)");
+        const bool back = random_() % 4 == 0;
+        const std::string name = std::string(red ? "BitBtn1 (red)" : "BitBtn2 (green)") + (back ? ", right button" : "");
+        if (Click(red ? redButton_ : greenButton_, back ? "score taken back" : "score button", name,
+                  back ? Qt::RightButton : Qt::LeftButton) &&
+            back)
+            (red ? redTakenBack_ : greenTakenBack_) = true;
     }
 
     void ClickDone() { Click(doneButton_, "done button", "ГОТОВО"); }
@@ -363,7 +372,13 @@ private:
                     return Fail(button->objectName().toStdString() + " has tag " + std::to_string(button->Tag()));
         if (main.Timer1.Tag() != 0 && main.Timer1.Tag() != 1)
             return Fail("the main window's timer has tag " + std::to_string(main.Timer1.Tag()));
-        if (rules.RedScore() < red_ || rules.GreenScore() < green_) return Fail("a score fell");
+        // Only a right press on its own button takes a team's point back: one point, down to 0.
+        const auto fellRightly = [](std::uint32_t now, std::uint32_t before, bool takenBack) {
+            return now >= before || (takenBack && now + 1 == before);
+        };
+        if (!fellRightly(rules.RedScore(), red_, redTakenBack_) || !fellRightly(rules.GreenScore(), green_, greenTakenBack_))
+            return Fail("a score fell");
+        redTakenBack_ = greenTakenBack_ = false;
         red_ = rules.RedScore();
         green_ = rules.GreenScore();
         if (main.Red->Caption() != QStringLiteral(" %1 ").arg(red_) || main.Green->Caption() != QStringLiteral(" %1 ").arg(green_))
@@ -419,6 +434,7 @@ private:
     QPushButton* redButton_ = nullptr;
     QPushButton* greenButton_ = nullptr;
     QPushButton* doneButton_ = nullptr;
+    bool redTakenBack_ = false, greenTakenBack_ = false;  // by the event just made
 
     long done_ = 0;
     int depth_ = 0;

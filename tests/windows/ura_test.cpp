@@ -8,6 +8,7 @@
 #include <QTest>
 #include <vector>
 
+#include "MessageBoxes.h"
 #include "TimerClock.h"
 #include "ugameend_support.h"
 
@@ -190,6 +191,71 @@ TEST_F(PrizeBanner, AQuestionPickedMeanwhileReplacesThePrizeQuestion) {
     EXPECT_FALSE(Form1.isVisible());
     EXPECT_FALSE(Form2.isVisible());
     EXPECT_EQ(QuestionShown(), picked);  // the prize question was never shown
+}
+
+// The prize card up without modality and the host goes on at the board: the card stays up (in
+// front of the board: the window manager is told the card belongs to the main window), its
+// countdown goes on undisturbed by the clicks, and the board opens its cells.
+TEST_F(PrizeBanner, ThePrizeCardStaysUpWhileTheBoardIsPlayed) {
+    ClickOnMainWindow(FirstCellHolding(tarvelin::ckPrize));
+    const QString handedPrize = Form1.QuestionText;
+    Tick(3);
+    ASSERT_TRUE(Form1.isVisible());
+    EXPECT_EQ(Form1.Owner(), &Forma);
+    Form1.Timer1.Fire();
+    PlatformActivates(Forma);  // the host clicks into the board
+    const std::vector<windows_test::Cell> water = CellsHolding(tarvelin::ckWater);
+    for (int i = 0; i < 3; ++i) ClickOnMainWindow(windows_test::CellName(water[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(In<ImageButton>(Forma, windows_test::CellName(water[static_cast<std::size_t>(i)]))->Tag(), 1);
+    EXPECT_TRUE(Form1.isVisible());
+    EXPECT_FALSE(Form1.ShownModally());
+    EXPECT_EQ(QuestionShown(), handedPrize);
+    EXPECT_EQ(CountdownShown("tim1"), QStringLiteral("29"));
+    EXPECT_TRUE(Form1.Timer1.Enabled());
+}
+
+// A question picked while the prize card is still up: the card is put away first, as its done
+// button would, and the picked question comes up modally in its place, with fresh countdowns and
+// no error box. The rest of the game goes on as usual.
+TEST_F(PrizeBanner, AQuestionPickedWhileThePrizeCardIsUpIsShownModallyWithNoErrorBox) {
+    BoxRecorder boxes;
+    ClickOnMainWindow(FirstCellHolding(tarvelin::ckPrize));
+    const QString handedPrize = Form1.QuestionText;
+    Tick(3);
+    ASSERT_TRUE(Form1.isVisible());
+    ASSERT_EQ(QuestionShown(), handedPrize);
+    for (int second = 0; second < 35; ++second) Form1.Timer1.Fire();  // well into the second countdown
+    PlatformActivates(Forma);
+    ClickOnMainWindow(FirstCellHolding(tarvelin::ckDeck));
+
+    QString shown, tim1, tim2, afterATick;
+    bool modal = false;
+    const bool ran = windows_test::InsideModalShowing(
+        Form1, [this] { ClickOnMainWindow(QStringLiteral("spb23")); },
+        [&] {
+            modal = Form1.ShownModally() && QApplication::activeModalWidget() == &Form1;
+            shown = QuestionShown();
+            tim1 = CountdownShown("tim1");
+            tim2 = CountdownShown("tim2");
+            Form1.Timer1.Fire();
+            afterATick = CountdownShown("tim1");
+            QTest::keyClick(&Form1, Qt::Key_Return);
+        });
+    EXPECT_TRUE(ran) << "the picked question was not shown modally";
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(shown, Form1.QuestionText);
+    EXPECT_NE(shown, handedPrize);
+    EXPECT_EQ(tim1, QStringLiteral("30"));
+    EXPECT_EQ(tim2, QStringLiteral("30"));
+    EXPECT_EQ(afterATick, QStringLiteral("29"));
+    EXPECT_FALSE(Form1.isVisible());
+    EXPECT_FALSE(Form1.Timer1.Enabled()) << "Enter closed it as the done button does";
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
+    EXPECT_EQ(program.activation.Active(), &Forma);
+    // The board is open again for the next shot.
+    const QString water = windows_test::CellName(CellsHolding(tarvelin::ckWater).back());
+    ClickOnMainWindow(water);
+    EXPECT_EQ(In<ImageButton>(Forma, water)->Tag(), 1);
 }
 
 // The one test that lets the real timer run the announcement.

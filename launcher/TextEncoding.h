@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvelin::launcher {
+
+// The ways a teacher's text file can be written. The game itself reads only two of them: UTF-8
+// when the whole file is valid UTF-8, Windows-1251 otherwise.
+enum class Charset {
+    Ascii,        // Latin letters, digits and signs only: the same in every one of these
+    Windows1251,  // "ANSI" in a Russian Windows: what the game reads
+    Utf8,
+    Utf16LE,
+    Utf16BE,
+    Utf32LE,
+    Utf32BE,
+    Koi8,         // KOI8-R, or KOI8-U with the Ukrainian letters
+    Iso88595,
+    Ibm866,       // DOS
+    Ibm855,
+    MacCyrillic,
+};
+
+// The name for the teacher: "KOI8-R", "DOS (866)", "UTF-16 (в Блокноте — «Юникод»)".
+std::string CharsetName(Charset charset);
+// UTF-16 or UTF-32: two or four bytes a character.
+bool IsWide(Charset charset);
+// The name glibc's iconv knows it by.
+const char* IconvName(Charset charset);
+
+// A line (1-based, counted by its LF) written otherwise than the file around it.
+struct StrayLine {
+    int line;
+    Charset charset;
+    bool operator==(const StrayLine&) const = default;
+};
+
+// What a question file's bytes are and how the game will show them.
+struct EncodingVerdict {
+    Charset file = Charset::Ascii;   // how the file as a whole is written
+    Charset shown = Charset::Ascii;  // how the game decodes it: Utf8, Windows1251 or Ascii
+    std::vector<StrayLine> strays;   // lines written otherwise than `file`
+
+    // Every line shows as it was written.
+    bool ShowsRight() const;
+    // The game shows the whole file in wrong characters (a wide or another Cyrillic code page, or
+    // UTF-8 turned into Windows-1251 by a stray line).
+    bool WrongAsAWhole() const;
+};
+
+// Looks at the bytes the game reads (the whole file, or its first 31 lines). The verdict on the
+// file is Mozilla's detector's (libuchardet) on the lines of one kind; the lines only tell a
+// mixed file apart: valid UTF-8 lines among lines that are not, or a line in DOS's 866 in a
+// Windows-1251 file.
+EncodingVerdict DetectEncoding(std::string_view bytes);
+
+}  // namespace tarvelin::launcher

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The encoding verdict on question files nobody on this project typed in that encoding: the
+// sample game's file, texts of our own and Ukrainian and Belarusian lines from Debian's
+// translation catalogues, each saved by iconv in every encoding a teacher's editor may use
+// (tools/encoding-corpus.sh), and files mixed line by line.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "TextEncoding.h"
+
+namespace tarvelin::launcher {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_TRUE(in.good() || in.eof()) << path;
+    return bytes.str();
+}
+
+std::string Corpus(const std::string& name) { return ReadFile(TARVELIN_ENCODINGS_DIR "/" + name); }
+
+struct CorpusCase {
+    const char* file;
+    Charset written;  // what the verdict must say
+};
+
+// Shown right: Windows-1251 and UTF-8, with or without a mark. Every other encoding is wrong as
+// a whole and must be named.
+const CorpusCase CorpusCases[] = {
+    {"sample.cp1251.txt", Charset::Windows1251},     {"ru.cp1251.txt", Charset::Windows1251},
+    {"uk.cp1251.txt", Charset::Windows1251},         {"be.cp1251.txt", Charset::Windows1251},
+    {"sample.utf-8.txt", Charset::Utf8},             {"sample.utf-8-bom.txt", Charset::Utf8},
+    {"ru.utf-8.txt", Charset::Utf8},                 {"uk.utf-8.txt", Charset::Utf8},
+    {"be.utf-8.txt", Charset::Utf8},                 {"sample.koi8-r.txt", Charset::Koi8},
+    {"ru.koi8-r.txt", Charset::Koi8},                {"uk.koi8-u.txt", Charset::Koi8},
+    {"be.koi8-u.txt", Charset::Koi8},                {"sample.iso-8859-5.txt", Charset::Iso88595},
+    {"ru.iso-8859-5.txt", Charset::Iso88595},        {"uk.iso-8859-5.txt", Charset::Iso88595},
+    {"be.iso-8859-5.txt", Charset::Iso88595},        {"sample.maccyrillic.txt", Charset::MacCyrillic},
+    {"ru.maccyrillic.txt", Charset::MacCyrillic},    {"uk.maccyrillic.txt", Charset::MacCyrillic},
+    {"be.maccyrillic.txt", Charset::MacCyrillic},    {"sample.cp866.txt", Charset::Ibm866},
+    {"ru.cp866.txt", Charset::Ibm866},               {"uk.cp866.txt", Charset::Ibm866},
+    {"be.cp866.txt", Charset::Ibm866},               {"sample.cp855.txt", Charset::Ibm855},
+    {"ru.cp855.txt", Charset::Ibm855},               {"uk.cp855.txt", Charset::Ibm855},
+    {"sample.utf-16le.txt", Charset::Utf16LE},       {"ru.utf-16le.txt", Charset::Utf16LE},
+    {"uk.utf-16le.txt", Charset::Utf16LE},           {"be.utf-16le.txt", Charset::Utf16LE},
+    {"sample.utf-16be.txt", Charset::Utf16BE},       {"ru.utf-16be.txt", Charset::Utf16BE},
+    {"uk.utf-16be.txt", Charset::Utf16BE},           {"be.utf-16be.txt", Charset::Utf16BE},
+};
+
+TEST(EncodingVerdict, NamesTheEncodingOfEveryCorpusFile) {
+    for (const CorpusCase& c : CorpusCases) {
+        const EncodingVerdict verdict = DetectEncoding(Corpus(c.file));
+        EXPECT_EQ(verdict.file, c.written) << c.file << ": " << CharsetName(verdict.file);
+        const bool right = c.written == Charset::Windows1251 || c.written == Charset::Utf8;
+        EXPECT_EQ(verdict.ShowsRight(), right) << c.file;
+        EXPECT_EQ(verdict.WrongAsAWhole(), !right) << c.file;
+        EXPECT_TRUE(verdict.strays.empty()) << c.file << ": line " << verdict.strays.front().line;
+    }
+}
+
+// The sample's lines, each with its LF.
+std::vector<std::string> SampleLines(const char* file) {
+    std::vector<std::string> lines;
+    std::istringstream in(Corpus(file));
+    for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line;
+    return bytes;
+}
+
+TEST(EncodingVerdict, NamesTheOneLineOfAMixedFile) {
+    const std::vector<std::string> utf8 = SampleLines("sample.utf-8.txt"), windows = SampleLines("sample.cp1251.txt"),
+                                   dos = SampleLines("sample.cp866.txt");
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        Charset file;
+        std::vector<StrayLine> strays;
+        bool wholeWrong;
+    } cases[] = {
+        // One line pasted from a Windows-1251 file: the game reads all of it as Windows-1251.
+        {"Utf8WithOneWindowsLine",
+         [&] { auto l = utf8; l[11] = windows[11]; return l; }(), Charset::Utf8, {{12, Charset::Windows1251}}, true},
+        {"Utf8WithTwoWindowsLines",
+         [&] { auto l = utf8; l[0] = windows[0]; l[30] = windows[30]; return l; }(), Charset::Utf8,
+         {{1, Charset::Windows1251}, {31, Charset::Windows1251}}, true},
+        // One line pasted from a UTF-8 text: only that line shows wrong.
+        {"WindowsWithOneUtf8Line",
+         [&] { auto l = windows; l[10] = utf8[10]; return l; }(), Charset::Windows1251, {{11, Charset::Utf8}}, false},
+        {"WindowsWithOneDosLine",
+         [&] { auto l = windows; l[13] = dos[13]; return l; }(), Charset::Windows1251, {{14, Charset::Ibm866}}, false},
+    };
+    for (const auto& c : cases) {
+        const EncodingVerdict verdict = DetectEncoding(Join(c.lines));
+        EXPECT_EQ(verdict.file, c.file) << c.name;
+        EXPECT_EQ(verdict.strays, c.strays) << c.name;
+        EXPECT_FALSE(verdict.ShowsRight()) << c.name;
+        EXPECT_EQ(verdict.WrongAsAWhole(), c.wholeWrong) << c.name;
+    }
+}
+
+int HighBytes(const std::string& line) {
+    int high = 0;
+    for (const char c : line) high += static_cast<unsigned char>(c) >= 0x80;
+    return high;
+}
+
+// Each line of a DOS file pasted alone into a Windows-1251 file is found, and no line of a
+// Windows-1251 file is taken for DOS. A title of a word or two is too little to tell: in DOS,
+// «Числа» has only bytes that Windows-1251 reads as a dash, Ё, «, a blank and б.
+TEST(EncodingVerdict, FindsEveryDosLineAndNoOther) {
+    for (const char* text : {"sample", "ru", "uk", "be"}) {
+        const std::vector<std::string> windows = SampleLines((std::string(text) + ".cp1251.txt").c_str()),
+                                       dos = SampleLines((std::string(text) + ".cp866.txt").c_str());
+        EXPECT_TRUE(DetectEncoding(Join(windows)).strays.empty()) << text;
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            if (HighBytes(dos[i]) < 12) continue;
+            auto lines = windows;
+            lines[i] = dos[i];
+            const EncodingVerdict verdict = DetectEncoding(Join(lines));
+            EXPECT_EQ(verdict.strays, (std::vector<StrayLine>{{static_cast<int>(i) + 1, Charset::Ibm866}}))
+                << text << ", line " << i + 1 << ", file " << CharsetName(verdict.file);
+        }
+    }
+}
+
+TEST(EncodingVerdict, ShortAndSmallFiles) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        Charset file;
+        bool right;
+    } cases[] = {
+        {"Empty", "", Charset::Ascii, true},
+        {"Latin", "Who?\r\nWhere?\r\nWhen?\r\n", Charset::Ascii, true},
+        // Ukrainian and Belarusian letters are letters, not DOS's signs.
+        {"UkrainianTitles1251", "\xB2\xBA\xF0\xE0\xF0\xF5\xB3\xFF\r\n\xCA\xB3\xF0\xE0\xA2\xED\xB3\xEA\r\n", Charset::Windows1251,
+         true},
+        // Titles only, of a few letters each, in DOS's 866: «Растим», «Правила».
+        {"ShortDosTitles", "\x90\xA0\xE1\xE2\xA8\xAC\r\n\x8F\xE0\xA0\xA2\xA8\xAB\xA0\r\n", Charset::Ibm866, false},
+        {"Utf16WithoutAnyLetter", std::string("1\0\r\0\n\0002\0\r\0\n\0", 12), Charset::Utf16LE, false},
+    };
+    for (const auto& c : cases) {
+        const EncodingVerdict verdict = DetectEncoding(c.bytes);
+        EXPECT_EQ(verdict.file, c.file) << c.name << ": " << CharsetName(verdict.file);
+        EXPECT_EQ(verdict.ShowsRight(), c.right) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tarvelin::launcher

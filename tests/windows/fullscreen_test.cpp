@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game over the whole screen of a projector: the main window covers the screen with no frame,
+// its layout as large as fits and centred in the window's background, the other windows where they
+// belong over it; F11 switches to the framed window and back at the same factor, Escape leaves.
+// Run on offscreen screens of a classroom's sizes (the test set-up gives each run its screen).
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "Colours.h"
+#include "FullScreen.h"
+#include "GameFolder.h"
+#include "Label.h"
+#include "ProgramWindows.h"
+
+using namespace tarvelin;
+
+namespace {
+
+const QSize Design(1255, 693);  // the main window's client area, the layout
+
+class FullScreenGame : public windows_test::ProgramWindows {
+protected:
+    FullScreenGame()
+        : windows_test::ProgramWindows(1, std::make_unique<GameFolder>(), FullScreenScale(), Program::Framing::FullScreen) {}
+
+    const Scale scale = FullScreenScale();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+
+    // Where the layout stands in the main window: the board's panel stands at 56, 72 in it.
+    QPoint LayoutOrigin() { return In(Forma, "Panel")->pos() - scale.Point({56, 72}); }
+    QRect Layout() { return QRect(LayoutOrigin(), scale.Size(Design)); }
+
+    void Key(Qt::Key key) { QTest::keyClick(&Forma, key); }
+
+    void ExpectFullScreen() {
+        EXPECT_TRUE(Forma.FullScreen());
+        EXPECT_EQ(Forma.geometry(), screen);
+        // (That no frame is drawn round it is the window manager's doing: the smoke test looks.)
+        // Centred, wholly on the screen, and as large as fits: within one step of the factor.
+        const QRect layout = Layout();
+        EXPECT_TRUE(QRect(QPoint(), screen.size()).contains(layout));
+        EXPECT_LE(std::abs(layout.left() - (screen.width() - layout.right() - 1)), 1);
+        EXPECT_LE(std::abs(layout.top() - (screen.height() - layout.bottom() - 1)), 1);
+        EXPECT_TRUE(layout.width() >= 0.9 * screen.width() || layout.height() >= 0.9 * screen.height())
+            << layout.width() << "x" << layout.height();
+    }
+
+    void ExpectFramed() {
+        EXPECT_FALSE(Forma.FullScreen());
+        EXPECT_EQ(Forma.size(), scale.Size(Design)) << "framed at the factor it started with";
+        EXPECT_EQ(LayoutOrigin(), QPoint(0, 0));
+        EXPECT_EQ(In(Forma, "spb55")->geometry(), scale.Rect({1088, 344, 37, 37}));
+    }
+};
+
+TEST_F(FullScreenGame, TheFactorIsTheLargestAtWhichTheLayoutFitsTheWholeScreen) {
+    const double factor = scale.Factor();
+    EXPECT_LE(scale.Px(Design.width()), screen.width());
+    EXPECT_LE(scale.Px(Design.height()), screen.height());
+    const Scale larger(factor + 0.05);
+    EXPECT_TRUE(larger.Px(Design.width()) > screen.width() || larger.Px(Design.height()) > screen.height());
+}
+
+TEST_F(FullScreenGame, TheMainWindowCoversTheScreenWithItsLayoutCentred) {
+    Forma.Show();
+    ExpectFullScreen();
+    // The window's own background around the layout.
+    const QImage picture = Forma.grab().toImage();
+    const QRgb face = ButtonFace(Forma).rgb();
+    EXPECT_EQ(picture.pixel(1, 1) | 0xFF000000, face);
+    EXPECT_EQ(picture.pixel(screen.width() - 2, screen.height() - 2) | 0xFF000000, face);
+    // The board is drawn where the layout puts it: the middle of the red score label is red.
+    const QPoint red = LayoutOrigin() + scale.Point({810, 514});
+    EXPECT_EQ(picture.pixel(red) | 0xFF000000, 0xFFFF0000u);
+}
+
+TEST_F(FullScreenGame, F11AndEscapeSwitchBetweenFullScreenAndTheFramedWindow) {
+    Forma.Show();
+    Key(Qt::Key_F11);
+    ExpectFramed();
+    Key(Qt::Key_Escape);  // framed already: nothing
+    ExpectFramed();
+    Key(Qt::Key_F11);
+    ExpectFullScreen();
+    Key(Qt::Key_Escape);
+    ExpectFramed();
+    Key(Qt::Key_F11);
+    ExpectFullScreen();
+    Key(Qt::Key_F11);
+    ExpectFramed();
+    // The board still answers at its places.
+    QTest::mouseClick(In(Forma, "BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(Forma.Red->text(), QStringLiteral(" 1 "));
+}
+
+TEST_F(FullScreenGame, TheOtherWindowsStandWhereTheyBelongOverTheLayout) {
+    Forma.Show();
+    const QPoint layout = Forma.mapToGlobal(LayoutOrigin());
+    Form2.Show();
+    EXPECT_EQ(Form2.pos(), layout + scale.Point({322, 228})) << "over the same part of the board as framed";
+    Form2.Close();
+    for (Form* window : std::initializer_list<Form*>{&Form1, &fgend}) {
+        window->Show();
+        const QPoint middle = window->geometry().center(), screenMiddle = screen.center();
+        EXPECT_LE((middle - screenMiddle).manhattanLength(), 2) << window->objectName().toStdString();
+        window->Close();
+    }
+}
+
+}  // namespace
