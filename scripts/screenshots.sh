@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # screenshots.sh [GAME] [OUT]: plays one whole game of the sample folder under Xvfb with openbox,
-# reaching every window with xdotool, opens the launcher on a folder with mistakes, and saves the
-# pictures of the guide (docs/img/*.png). The launcher is looked for beside the game's build folder
+# reaching every window with xdotool, starts it once more full screen, opens the launcher on a
+# folder with mistakes, and saves the pictures of the guide (docs/img/*.png). The launcher is looked for beside the game's build folder
 # (build/launcher/tarvelin-start) unless LAUNCHER names it.
 # Rerun it whenever the look of a window changes. GAME defaults to build/windows/tarvelin;
 # XVFB_DISPLAY is the first display number tried (99). SCALE (1) and SCREEN (1366x768) show the game
@@ -118,6 +118,17 @@ xdotool windowactivate --sync "$main" key alt+F4 || true
 for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill "$pid" 2>/dev/null || true
 wait "$pid" || true
+
+# The game over the whole screen, as «Во весь экран» starts it for a projector.
+cd "$WORK/game"
+TARVELIN_FULL_SCREEN=1 "$GAME" & pid=$!
+whole=$(xwininfo -root | awk "/Width:/{w=\$2} /Height:/{h=\$2} END{print w \"x\" h}")
+if find_window "$pid" "$whole" 100 >/dev/null; then
+  sleep 0.5
+  import -window root "$OUT/main-full-screen.png"
+  echo "saved $OUT/main-full-screen.png"
+fi
+kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # The message for a folder without que/vopros.txt.
 cd "$WORK/empty"

@@ -2,10 +2,10 @@
 // A lesson on a real X server under a window manager, with the real mouse and keyboard (xdotool),
 // watched through a connection of its own: the main window (full screen with --full-screen)
 // covers the screen with its layout centred; the prize card stays in front while the host clicks
-// the board; a question picked while it is up comes up modally with no error box; Enter and Space
-// give no point; a right press takes one back; F11 and Escape switch full screen and back. With
-// SHOTS set, saves what the screen shows at each step there. Prints what it saw; exits 0 when
-// everything held.
+// the board; a question picked while it is up comes up modally with no error box; the game-over
+// window comes in front; Enter and Space give no point; a right press takes one back; F11 and
+// Escape switch full screen and back. With SHOTS set, saves what the screen shows at each step
+// there. Prints what it saw; exits 0 when everything held.
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "ProgramWindows.h"
 #include "Random.h"
 #include "ScreenObserver.h"
+#include "UgameEnd.h"
 #include "Ura.h"
 #include "question.h"
 
@@ -59,6 +61,7 @@ public:
         PickWhileThePrizeCardIsUp();
         NoPointsFromKeys();
         TakeAPointBack();
+        GameOverInFront();
         if (fullScreen_) {
             Key("F11");
             ExpectFramed("after F11");
@@ -89,6 +92,12 @@ private:
     template <class Condition>
     static bool Within(Condition condition) {
         return QTest::qWaitFor(condition, 4000);
+    }
+    // Waits until the measure reaches the least, then says what it last measured.
+    void ExpectShare(const std::string& what, const std::function<double()>& measure, double least) {
+        double share = 0;
+        const bool reached = Within([&] { return (share = measure()) >= least; });
+        Expect(reached, what + " (" + std::to_string(share) + ")");
     }
 
     void Shot(const char* name) {
@@ -192,12 +201,12 @@ private:
 
     void PrizeCardInFront() {
         Mouse(Cell(ckPrize), 1);
-        Expect(Within([this] { return BannerShown() >= 0.8; }), "the prize banner is seen (" + std::to_string(BannerShown()) + " fuchsia)");
+        ExpectShare("the prize banner is seen: its fuchsia", [this] { return BannerShown(); }, 0.8);
         Shot("prize-banner");
         for (int tick = 0; tick < 3; ++tick) program_.Form2->Timer1.Fire();  // the banner's three seconds
         Settle(800);
         Expect(program_.Form1->isVisible() && !program_.Form1->ShownModally(), "the prize card is up, not modally");
-        Expect(Within([this] { return CardShown() >= 0.99; }), "the prize card is seen (" + std::to_string(CardShown()) + ")");
+        ExpectShare("the prize card is seen", [this] { return CardShown(); }, 0.99);
         Shot("prize-card");
         for (int i = 0; i < 3; ++i) {
             auto& water = static_cast<ImageButton&>(Cell(ckWater, i));
@@ -223,7 +232,7 @@ private:
                        (modal ? modal->metaObject()->className() : "none") + ")");
             Expect(static_cast<Label&>(Control(card, QStringLiteral("question"))).Caption() == card.QuestionText,
                    "it shows the picked question");
-            Expect(Within([this] { return CardShown() >= 0.99; }), "and is seen (" + std::to_string(CardShown()) + ")");
+            ExpectShare("and is seen", [this] { return CardShown(); }, 0.99);
             Shot("picked-question");
             Key("Return");  // Enter closes the card
         });
@@ -243,6 +252,35 @@ private:
         Expect(program_.Forma->Red->Caption() == QStringLiteral(" 0 ") && program_.Forma->Green->Caption() == QStringLiteral(" 0 "),
                "Enter and Space after the card gave no point (" + program_.Forma->Red->Caption().toStdString() + "/" +
                    program_.Forma->Green->Caption().toStdString() + ")");
+    }
+
+    // The game-over window as the end delay shows it: seen in front of the main window, also of a
+    // main window that covers the screen.
+    void GameOverInFront() {
+        Tfgend& end = *program_.fgend;
+        end.Show();
+        const auto shown = [this, &end] {
+            const auto placed = observer_.Placed(end.winId());
+            if (!placed) return 0.0;
+            const QImage own = end.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage screen = observer_.Grab(*placed);
+            if (own.size() != screen.size()) return 0.0;
+            // Of its ground (the text left out, smoothed differently on the screen), the share shown.
+            const QRgb ground = own.pixel(1, 1) | 0xFF000000;
+            qint64 drawn = 0, same = 0;
+            for (int y = 0; y < own.height(); ++y)
+                for (int x = 0; x < own.width(); ++x) {
+                    if ((own.pixel(x, y) | 0xFF000000) != ground) continue;
+                    ++drawn;
+                    same += (screen.pixel(x, y) | 0xFF000000) == ground;
+                }
+            return drawn ? double(same) / drawn : 0.0;
+        };
+        ExpectShare("the game-over window is seen in front: its ground", shown, 0.99);
+        Shot("game-over");
+        end.Timer1.SetEnabled(false);
+        end.Close();
+        Settle(300);
     }
 
     void TakeAPointBack() {

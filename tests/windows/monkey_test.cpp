@@ -250,8 +250,11 @@ private:
     // The key goes where the keyboard is: the modal window or box if one is up, otherwise the
     // program's active window, to its focused control.
     void PressKey() {
-        static const std::array<std::pair<Qt::Key, const char*>, 4> keys = {
-            {{Qt::Key_Return, "Enter"}, {Qt::Key_Space, "Space"}, {Qt::Key_Escape, "Escape"}, {Qt::Key_Tab, "Tab"}}};
+        static const std::array<std::pair<Qt::Key, const char*>, 5> keys = {{{Qt::Key_Return, "Enter"},
+                                                                             {Qt::Key_Space, "Space"},
+                                                                             {Qt::Key_Escape, "Escape"},
+                                                                             {Qt::Key_Tab, "Tab"},
+                                                                             {Qt::Key_F11, "F11"}}};
         const auto& [key, name] = keys[random_() % keys.size()];
         QWidget* window = QApplication::activeModalWidget();
         if (!window) window = program_->activation.Active();
