@@ -12,7 +12,7 @@
 
 namespace tarvelin::launcher {
 
-std::vector<Finding> CheckGameFolder(const QByteArray& folder) {
+std::vector<Finding> CheckGameFolder(const QByteArray& folder, CheckScope scope) {
     std::vector<Finding> findings;
     const std::string name = ReadableFileName(folder).toStdString();
     // The game reads every file relative to its working directory; the check reads them the same
@@ -26,13 +26,15 @@ std::vector<Finding> CheckGameFolder(const QByteArray& folder) {
                                               : "в папку «" + name + "» нельзя войти: нет прав. Игра не сможет в ней запуститься."});
         return findings;
     }
-    const bool fonts = CheckFonts(findings);
-    CheckQuestionFile(findings);
+    // The fonts need an application object, which the errors-only check runs without.
+    const bool fonts = scope == CheckScope::Errors || CheckFonts(findings);
+    CheckQuestionFile(findings, scope);
     CheckPictures(findings);
-    // Texts measured in boxes instead of letters would only mislead.
+    // Texts measured in boxes instead of letters, and glyphs looked for where there is no font,
+    // would only mislead.
     if (!fonts)
         std::erase_if(findings, [](const Finding& f) {
-            return f.kind == Kind::TitleTooWide || f.kind == Kind::QuestionTooLong;
+            return f.kind == Kind::TitleTooWide || f.kind == Kind::QuestionTooLong || f.kind == Kind::MissingGlyph;
         });
     return findings;
 }

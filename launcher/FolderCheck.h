@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "Finding.h"
+#include "QuestionCheck.h"
 
 namespace tarvelin::launcher {
 
 // Checks a game folder as the game would meet it when started there: reads the question file and
 // the eight pictures through the game's own readers, decodes and measures the texts on the game's
-// own labels. Errors first for each file, in the order the game uses the files. The folder is
-// given as the file system's bytes (QFile::encodeName of a name from Qt).
-std::vector<Finding> CheckGameFolder(const QByteArray& folder);
+std::vector<Finding> CheckGameFolder(const QByteArray& folder, CheckScope scope = CheckScope::Everything);
 
 // The report as printed: one line per finding, then the summary line.
 QStringList ReportLines(const std::vector<Finding>& findings);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameLocation.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -9,6 +8,12 @@
 namespace tarvelin::launcher {
 
 namespace {
+
+// The folder of the launcher's own program. Read from the kernel's link to it, as Qt itself does,
+// so that it is known before any application object exists: the launcher hands over to the game
+// without ever making one.
+QString OwnFolder() { return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath(); }
+
 bool IsProgram(const QString& path) {
     const QFileInfo info(path);
     return info.isFile() && info.isExecutable();
@@ -16,7 +21,7 @@ bool IsProgram(const QString& path) {
 }  // namespace
 
 QString GameProgram() {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tarvelin"));
+    const QString beside = QDir(OwnFolder()).filePath(QStringLiteral("tarvelin"));
     if (IsProgram(beside)) return beside;
     const QString built = QStringLiteral(TARVELIN_BUILT_GAME);
     if (IsProgram(built)) return built;
@@ -25,7 +30,7 @@ QString GameProgram() {
 
 QString SampleFolder() {
     const QString installed =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/tarvelin/sample"));
+        QDir(OwnFolder()).filePath(QStringLiteral("../share/tarvelin/sample"));
     if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed);
     return QStringLiteral(TARVELIN_SOURCE_SAMPLE);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameStart.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -13,6 +14,11 @@
 #include "Scale.h"
 #include "ScaleFactor.h"
 #include "WorkingFolder.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
 
 namespace tarvelin::launcher {
 
@@ -55,9 +61,11 @@ double GameScale(const QString& setting, QSize frame) {
                        available.height(), frame.width(), frame.height());
 }
 
-bool ScaleFixed(const QString& setting) {
-    return Parsed(qEnvironmentVariable("TARVELIN_SCALE")).has_value() || Parsed(setting).has_value();
+std::optional<double> FixedGameScale(const QString& setting) {
+    return FixedScale(Parsed(qEnvironmentVariable("TARVELIN_SCALE")), Parsed(setting));
 }
+
+bool ScaleFixed(const QString& setting) { return FixedGameScale(setting).has_value(); }
 
 double FullScreenGameScale() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -67,8 +75,12 @@ double FullScreenGameScale() {
 }
 
 bool GameFits(double scale, QSize frame) {
-    namespace L = MainLayout;
     const QSize available = Available(frame);
+    return GameFitsIn(scale, available, frame);
+}
+
+bool GameFitsIn(double scale, QSize available, QSize frame) {
+    namespace L = MainLayout;
     const Scale factor(scale);
     return factor.Px(L::ClientWidth) + std::max(frame.width(), L::OuterWidth - L::ClientWidth) <= available.width() &&
            factor.Px(L::ClientHeight) + std::max(frame.height(), L::OuterHeight - L::ClientHeight) <= available.height();
@@ -89,18 +101,20 @@ bool StillRunning(qint64 pid) {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
-int RunGame(const QString& program, const QByteArray& folder, GameLook look) {
-    if (program.isEmpty()) return -1;
-    QProcess process;
-    Prepare(process, program, look);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    {
-        const WorkingFolder inside(folder);
-        if (!inside.Entered()) return -1;
-        process.start();
-    }
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) return -1;
-    return process.exitCode();
+void HandOverToGame(const QString& program, const QByteArray& folder, const QProcessEnvironment& game) {
+    if (program.isEmpty()) return;
+    const QByteArray path = QFile::encodeName(program);
+    std::vector<QByteArray> variables;
+    for (const QString& variable : game.toStringList()) variables.push_back(variable.toLocal8Bit());
+    std::vector<char*> environment;
+    for (QByteArray& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    char* const arguments[] = {const_cast<char*>(path.constData()), nullptr};
+    // Left again (back where we were, to report the failure) only when the game did not start.
+    const WorkingFolder inside(folder);
+    if (!inside.Entered()) return;
+    std::fflush(nullptr);  // what the launcher printed comes before the game's own output
+    execve(path.constData(), arguments, environment.data());
 }
 
 }  // namespace tarvelin::launcher

@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 namespace tarvelin::launcher {
 
@@ -25,6 +26,9 @@ QProcessEnvironment GameEnvironment(QProcessEnvironment environment, GameLook lo
 // window, where known (the launcher's own window), in device pixels.
 double GameScale(const QString& setting, QSize frame = QSize());
 
+// The factor the user fixed (TARVELIN_SCALE, else the setting's text), which needs no screen to
+// know; nothing when the screen decides.
+std::optional<double> FixedGameScale(const QString& setting);
 // Whether the factor is fixed by TARVELIN_SCALE or by the setting, not chosen to fit.
 bool ScaleFixed(const QString& setting);
 
@@ -35,6 +39,8 @@ double FullScreenGameScale();
 // Whether the framed main window at that factor, with the frame, fits the primary screen's area
 // left free by the panels.
 bool GameFits(double scale, QSize frame = QSize());
+// The same for an area of that size in device pixels.
+bool GameFitsIn(double scale, QSize available, QSize frame = QSize());
 
 // Starts the game with the folder (the file system's bytes) as its working directory and leaves it
 // running. False when it could not be started; else its process id in `pid`.
@@ -43,8 +49,10 @@ bool StartGame(const QString& program, const QByteArray& folder, GameLook look, 
 // Whether the game started with that process id still runs.
 bool StillRunning(qint64 pid);
 
-// Starts the game the same way and waits until it ends; its exit code, or -1 when it could not be
-// started or crashed.
-int RunGame(const QString& program, const QByteArray& folder, GameLook look);
+// Replaces this process by the game, with the folder (the file system's bytes) as its working
+// directory and the given environment (GameEnvironment's): its exit code is then the launcher's,
+// and no launcher stays in memory while the game runs. Returns only when the game could not be
+// started.
+void HandOverToGame(const QString& program, const QByteArray& folder, const QProcessEnvironment& environment);
 
 }  // namespace tarvelin::launcher

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cstring>
 
 #include "BankText.h"
@@ -268,7 +269,7 @@ struct Faces {
 };
 
 void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
-               const EncodingEvidence& encoding, Faces& faces, bool extraHere) {
+               const EncodingEvidence& encoding, Faces* faces, bool extraHere) {
     const LineItem item = ItemOfLine(line);
     const bool title = item.part == LineItem::Part::Title;
     const bool prize = item.part == LineItem::Part::Prize;
@@ -279,22 +280,26 @@ void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, cons
     if (prize && empty)
         findings.push_back({Kind::EmptyPrize, FileName, line,
                             "пустой призовой вопрос: на карточке приза не будет текста. Впишите вопрос в эту строку."});
-    if (title && !empty)
+    // Without the faces (the Errors scope), nothing is measured on the game's fonts.
+    const bool measured = faces && !empty;
+    if (title && measured)
         if (const auto over = TitleOverrun(item.theme, text))
             findings.push_back({Kind::TitleTooWide, FileName, line, TitleMessage(text, *over)});
-    if (!title && !empty)
+    if (!title && measured)
         if (const auto over = QuestionOverrun(text))
             findings.push_back({Kind::QuestionTooLong, FileName, line, QuestionMessage(text, *over)});
     const std::string suspect = SuspectCharacters(bytes, encoding.LooksUtf8());
     if (!suspect.empty()) findings.push_back({Kind::SuspectCharacters, FileName, line, suspect});
-    const std::vector<MissingGlyph> missing = (title ? faces.titleGlyphs : faces.cardGlyphs).Missing(text);
+    if (!faces) return;
+    const std::vector<MissingGlyph> missing = (title ? faces->titleGlyphs : faces->cardGlyphs).Missing(text);
     if (!missing.empty())
-        findings.push_back({Kind::MissingGlyph, FileName, line, MissingGlyphMessage(missing, title, title ? faces.title : faces.card)});
+        findings.push_back(
+            {Kind::MissingGlyph, FileName, line, MissingGlyphMessage(missing, title, title ? faces->title : faces->card)});
 }
 
 }  // namespace
 
-void CheckQuestionFile(std::vector<Finding>& findings) {
+void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
     const std::string folder = MatchGameFile("que").path;
     if (!QFileInfo(QString::fromStdString(folder)).isDir()) {
         findings.push_back({Kind::FolderMissing, "que/", 0,
@@ -366,11 +371,12 @@ void CheckQuestionFile(std::vector<Finding>& findings) {
     }
     if (extra) findings.push_back({Kind::ExtraLine, FileName, extra->line > 0 ? extra->line : extra->first, ExtraLineMessage(*extra)});
 
-    Faces faces;
+    std::optional<Faces> faces;
+    if (scope == CheckScope::Everything) faces.emplace();
     for (int line = 1; line <= std::min(lines, QuestionLineCount); ++line) {
         const Text& text = TextOfLine(bank, titleBytes, line);
-        CheckLine(findings, line, text, BankText(text, bank.Encoding, MeasuredCharacters), bank.Encoding, faces,
-                  extra && extra->blank && extra->line == line);
+        CheckLine(findings, line, text, BankText(text, bank.Encoding, MeasuredCharacters), bank.Encoding,
+                  faces ? &*faces : nullptr, extra && extra->blank && extra->line == line);
         for (const StrayLine& stray : verdict.strays)
             if (stray.line == line) findings.push_back({Kind::StrayEncoding, FileName, line, StrayMessage(stray)});
     }

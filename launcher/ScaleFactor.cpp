@@ -39,10 +39,13 @@ std::optional<double> ParseScale(std::string_view text) {
     return value;
 }
 
+std::optional<double> FixedScale(std::optional<double> fromEnvironment, std::optional<double> fromSetting) {
+    return fromEnvironment ? fromEnvironment : fromSetting;
+}
+
 double ChooseScale(std::optional<double> fromEnvironment, std::optional<double> fromSetting, int availableWidth,
                    int availableHeight, int frameWidth, int frameHeight) {
-    if (fromEnvironment) return *fromEnvironment;
-    if (fromSetting) return *fromSetting;
+    if (const auto fixed = FixedScale(fromEnvironment, fromSetting)) return *fixed;
     return FittingScale(availableWidth, availableHeight, frameWidth, frameHeight);
 }
 

@@ -19,8 +19,11 @@ double FittingScale(int availableWidth, int availableHeight, int frameWidth = 0,
 // anything that is no factor between SmallestScale and LargestScale.
 std::optional<double> ParseScale(std::string_view text);
 
-// The factor for the game: the first one fixed by the user (environment, then the launcher's
-// setting), else the one that fits.
+// The first factor fixed by the user: the environment's, then the launcher's setting; nothing when
+// both leave it to the screen.
+std::optional<double> FixedScale(std::optional<double> fromEnvironment, std::optional<double> fromSetting);
+
+// The factor for the game: the one fixed by the user, else the one that fits.
 double ChooseScale(std::optional<double> fromEnvironment, std::optional<double> fromSetting, int availableWidth,
                    int availableHeight, int frameWidth = 0, int frameHeight = 0);
 

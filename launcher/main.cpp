@@ -7,10 +7,16 @@
 #include <QTranslator>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "Arguments.h"
+#include "CheckVerdict.h"
 #include "DisplayRequired.h"
 #include "Fonts.h"
 #include "FileName.h"
@@ -20,6 +26,8 @@
 #include "GameLocation.h"
 #include "GameStart.h"
 #include "LauncherWindow.h"
+#include "ScaleFactor.h"
+#include "ScreenArea.h"
 #include "Settings.h"
 
 namespace {
@@ -47,31 +55,102 @@ int Window(QApplication& app, Settings& settings, const QByteArray& folder) {
     return app.exec();
 }
 
-// Starts the game in the folder when its check finds no error and waits for it; with an error,
-// opens the window on the folder's report instead. Full screen when asked or when the launcher's
-// setting says so.
-int Start(QApplication& app, Settings& settings, const QByteArray& folder, bool fullScreen) {
-    const std::vector<Finding> findings = CheckGameFolder(folder);
-    if (HasErrors(findings)) {
-        // Said where the command was typed as well, in case no one looks at the screen.
-        for (const QString& line : ReportLines(findings)) Print(stderr, line.toStdString() + "\n");
-        return Window(app, settings, folder);
+void TellProblem(const Settings& settings) {
+    if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
+}
+
+// The folder is remembered only for a game that was started; a problem with the settings file
+// that reading it had not shown yet is told.
+void RememberFolder(Settings& settings, const QByteArray& folder) {
+    const QString known = settings.Problem();
+    settings.setValue(QStringLiteral("folder"), FolderSettingValue(tarvelin::AbsoluteFileName(folder)));
+    if (settings.Problem() != known) TellProblem(settings);
+}
+
+// The game is started at once, in this very process (exec), so that the teacher waits for no
+// second start-up of Qt and no launcher stays in memory while the class plays. The folder is
+// checked meanwhile in a child process, the checker, with the texts' measures left out (they only
+// warn, and need the fonts); the game shows nothing until the checker's verdict (CheckVerdict.h).
+// Returns in the checker when the folder has errors: it then reports them as the window of the
+// launcher, and the game ends with its exit code. Returns 1 when the game could not be started.
+std::optional<int> CheckWhileTheGameStarts(Settings& settings, const QString& game, const QByteArray& folder,
+                                           GameLook look) {
+    int verdict[2];
+    if (pipe(verdict) != 0) return 1;
+    const pid_t checker = fork();
+    if (checker < 0) return 1;
+    if (checker == 0) {
+        close(verdict[0]);
+        if (!HasErrors(CheckGameFolder(folder, CheckScope::Errors))) {
+            RememberFolder(settings, folder);
+            tarvelin::SayGo(verdict[1]);
+            _exit(0);  // nothing of the launcher's to tidy away
+        }
+        tarvelin::SayStop(verdict[1]);
+        return std::nullopt;
     }
+    close(verdict[1]);
+    QProcessEnvironment environment = GameEnvironment(QProcessEnvironment::systemEnvironment(), look);
+    environment.insert(QString::fromLatin1(tarvelin::CheckVerdictVariable),
+                       QString::fromStdString(tarvelin::CheckVerdictValue(verdict[0], checker)));
+    HandOverToGame(game, folder, environment);
+    kill(checker, SIGKILL);
+    waitpid(checker, nullptr, 0);
+    Print(stderr, "tarvelin-start: игра не запустилась\n");
+    return 1;
+}
+
+void WarnWhenTooLarge(const QString& setting, bool fits, double scale) {
+    if (ScaleFixed(setting) && !fits)
+        Print(stderr, "tarvelin-start: в масштабе " + std::to_string(qRound(scale * 100)) +
+                          "% окно игры не поместится на этом экране\n");
+}
+
+// Starts the game in a folder whose check finds no error: framed at its factor, or full screen
+// when asked or when the launcher's setting says so (the game then takes its factor itself).
+// Returns only when it did not: with an error in the folder (nothing), or when the game could not
+// be started (1).
+std::optional<int> HandOver(char** argv, const QByteArray& folder, bool fullScreen) {
     const QString game = GameProgram();
     if (game.isEmpty()) {
+        if (HasErrors(CheckGameFolder(folder, CheckScope::Errors))) return std::nullopt;
         Print(stderr, "tarvelin-start: не найдена программа игры tarvelin\n");
         return 1;
     }
-    settings.setValue(QStringLiteral("folder"), FolderSettingValue(tarvelin::AbsoluteFileName(folder)));
+    Settings settings(Settings::UserFile());
+    TellProblem(settings);
     fullScreen = fullScreen || settings.value(QStringLiteral("fullScreen"), false).toBool();
     const QString setting = settings.value(QStringLiteral("scale")).toString();
-    const double scale = fullScreen ? FullScreenGameScale() : GameScale(setting);
-    if (!fullScreen && ScaleFixed(setting) && !GameFits(scale))
-        Print(stderr, "tarvelin-start: в масштабе " + std::to_string(qRound(scale * 100)) +
-                          "% окно игры не поместится на этом экране\n");
-    const int code = RunGame(game, folder, {scale, fullScreen});
-    if (code < 0) Print(stderr, "tarvelin-start: игра не запустилась или завершилась аварийно\n");
-    return code < 0 ? 1 : code;
+    const std::optional<ScreenArea> area = fullScreen ? std::nullopt : PrimaryScreenArea();
+    if (fullScreen) return CheckWhileTheGameStarts(settings, game, folder, {1.0, true});
+    if (area) {
+        const QSize available(area->width, area->height);
+        const double scale = FixedGameScale(setting).value_or(FittingScale(area->width, area->height));
+        WarnWhenTooLarge(setting, GameFitsIn(scale, available), scale);
+        return CheckWhileTheGameStarts(settings, game, folder, {scale, false});
+    }
+    // Only Qt knows the screen here, and its connection cannot be shared with a checker: the check
+    // comes first.
+    if (HasErrors(CheckGameFolder(folder, CheckScope::Errors))) return std::nullopt;
+    GameLook look;
+    {
+        int qtArgc = 1;
+        const std::unique_ptr<QApplication> screen = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
+        look.scale = GameScale(setting);
+        WarnWhenTooLarge(setting, GameFits(look.scale), look.scale);
+    }
+    RememberFolder(settings, folder);
+    HandOverToGame(game, folder, GameEnvironment(QProcessEnvironment::systemEnvironment(), look));
+    Print(stderr, "tarvelin-start: игра не запустилась\n");
+    return 1;
+}
+
+// The folder's check found an error: the report is said where the command was typed, in case no
+// one looks at the screen, and the window opens on it.
+int ShowErrors(QApplication& app, Settings& settings, const QByteArray& folder) {
+    const std::vector<Finding> findings = CheckGameFolder(folder);
+    for (const QString& line : ReportLines(findings)) Print(stderr, line.toStdString() + "\n");
+    return Window(app, settings, folder);
 }
 
 int Run(int argc, char** argv) {
@@ -82,6 +161,12 @@ int Run(int argc, char** argv) {
     case Invocation::Mode::Wrong: Print(stderr, "tarvelin-start: " + call.problem + "\n\n" + UsageText()); return 2;
     default: break;
     }
+    // As the file system has it, byte for byte: the name need not be UTF-8.
+    const QByteArray folder = QByteArray::fromStdString(call.folder);
+    const bool start = call.mode == Invocation::Mode::Start || call.mode == Invocation::Mode::Sample;
+    const QByteArray startIn = call.mode == Invocation::Mode::Sample ? QFile::encodeName(SampleFolder()) : folder;
+    if (start)
+        if (const std::optional<int> code = HandOver(argv, startIn, call.fullScreen)) return *code;
     // The check needs fonts but no screen, whatever platform the environment names: it runs in a
     // terminal without a display as well, and measures the same there. So does the conversion,
     // which checks again afterwards.
@@ -91,8 +176,6 @@ int Run(int argc, char** argv) {
     const std::unique_ptr<QApplication> started = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
     QApplication& app = *started;
     tarvelin::Fonts::Install();
-    // As the file system has it, byte for byte: the name need not be UTF-8.
-    const QByteArray folder = QByteArray::fromStdString(call.folder);
     if (call.mode == Invocation::Mode::Check) return PrintReport(folder, stdout);
     if (call.mode == Invocation::Mode::Convert) return Convert(folder);
 
@@ -103,12 +186,8 @@ int Run(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
     Settings settings(Settings::UserFile());
-    if (!settings.Problem().isEmpty()) Print(stderr, "tarvelin-start: " + settings.Problem().toStdString() + "\n");
-    switch (call.mode) {
-    case Invocation::Mode::Start: return Start(app, settings, folder, call.fullScreen);
-    case Invocation::Mode::Sample: return Start(app, settings, QFile::encodeName(SampleFolder()), call.fullScreen);
-    default: return Window(app, settings, {});
-    }
+    TellProblem(settings);
+    return start ? ShowErrors(app, settings, startIn) : Window(app, settings, {});
 }
 
 }  // namespace

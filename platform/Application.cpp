@@ -2,13 +2,32 @@
 #include "Application.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "Fonts.h"
+#include "IconSizes.h"
 #include "Scale.h"
 
 namespace tarvelin {
+
+namespace {
+
+// One size, read by the PNG reader alone. The window system is handed every size a window's icon
+// holds, converted at each window's creation, and the desktop scales the one it has; the menu and
+// the taskbar take the installed theme's icons through the desktop file's name anyway. All eight
+// sizes cost 1.5 ms and half a megabyte of start-up. QIcon::addFile would guess the file's format,
+// which loads every image plugin (gif, ico, jpeg and libjpeg with it) into a program that reads
+// only PNG and BMP; a reader asked for one format still tries the plugins unless told not to guess.
+QIcon ProgramIcon() {
+    QImageReader reader(QStringLiteral(":/icons/tarvelin-%1.png").arg(WindowIconSize), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace
 
 void PrepareApplication(QApplication& app, const Scale& scale) {
     if (scale.Factor() != 1.0) {
@@ -23,13 +42,10 @@ void PrepareApplication(QApplication& app, const Scale& scale) {
     app.setStyle(QStringLiteral("Fusion"));
     // Hiding windows never ends the program; only closing the main window does.
     app.setQuitOnLastWindowClosed(false);
-    // Every window carries the program's icon, in all the sizes it is drawn in; the desktop
-    // file's name lets the taskbar match the windows to the menu entry.
+    // Every window carries the program's icon; the desktop file's name lets the taskbar match the
+    // windows to the menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvelin"));
-    QIcon icon;
-    const QDir icons(QStringLiteral(":/icons"));
-    for (const QString& file : icons.entryList({QStringLiteral("tarvelin-*.png")})) icon.addFile(icons.filePath(file));
-    app.setWindowIcon(icon);
+    app.setWindowIcon(ProgramIcon());
     Fonts::Install();
 }
 

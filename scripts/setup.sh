@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  libxcb1-dev libxcb-randr0-dev  # the launcher asks the X server for the screen's free area
   qt6-translations-l10n  # the launcher's file dialogs in Russian
   fonts-dejavu-core fonts-paratype
   libuchardet-dev  # the launcher's check tells the question file's encoding with it

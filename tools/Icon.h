@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "Figures.h"
+#include "IconSizes.h"
 
 // The program's icon, drawn in a square of IconDesignSize units: a piece of the sea board with
 // a golden question mark whose dot is a hit.
 constexpr double IconDesignSize = 256;
-// The sizes in pixels of the icon's PNG files, one for each size folder of the icon theme.
-constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+using tarvelin::IconSizes;
 std::vector<Layer> IconLayers();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "CheckVerdict.h"
 #include "ErrorReport.h"
 #include "Guard.h"
 #include "MainWindow.h"
@@ -12,6 +13,8 @@
 namespace tarvelin {
 
 int RunProgram(QApplication& app, const std::function<std::unique_ptr<Program>()>& createWindows) {
+    // Started by the launcher while it checks the folder: nothing shows before its verdict.
+    if (const std::optional<int> code = AwaitCheckVerdict()) return *code;
     std::unique_ptr<Program> program;
     try {
         program = createWindows();

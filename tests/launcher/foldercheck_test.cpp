@@ -333,6 +333,22 @@ TEST_P(FolderCheck, GivesExactlyItsFindings) {
     EXPECT_EQ(report.back().startsWith(QStringLiteral("Игра готова")), c.findings.empty()) << report.back().toStdString();
 }
 
+// What the launcher checks before it hands over to the game: the same findings but what is measured
+// on the game's fonts, so every error and the order they come in.
+TEST_P(FolderCheck, TheErrorsScopeLeavesOutOnlyTheMeasures) {
+    const Case& c = GetParam();
+    CraftedFolder folder;
+    c.craft(folder);
+    std::vector<Expected> expected;
+    for (const Expected& e : c.findings)
+        if (e.kind != Kind::TitleTooWide && e.kind != Kind::QuestionTooLong && e.kind != Kind::MissingGlyph)
+            expected.push_back(e);
+    std::vector<Expected> got;
+    for (const Finding& f : CheckGameFolder(QFile::encodeName(folder.Path()), CheckScope::Errors))
+        got.push_back({f.kind, f.file, f.line});
+    EXPECT_EQ(got, expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(, FolderCheck, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

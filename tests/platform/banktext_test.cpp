@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QString>
+#include <QStringDecoder>
 
 #include "Fonts.h"
 #include "GameFolder.h"
@@ -51,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Utf8BytesInA1251File", "\xD0\x9F", {false, true}, QString::fromUtf8("Рџ")},
         DecodeCase{"EmptyText", "", {true, true}, QString()}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The code page's own table is the game's; ICU's converter, which Qt offers for the name, says
+// what each byte should be.
+TEST(Windows1251, EveryByteShowsAsIcuDecodesIt) {
+    for (int code = 0; code < 256; ++code) {
+        const Text byte(1, static_cast<char>(code));
+        QStringDecoder icu("windows-1251");
+        ASSERT_TRUE(icu.isValid());
+        const QString expected = icu(QByteArrayView(byte.data(), 1));
+        EXPECT_EQ(BankText(byte, {false, false}), expected) << "byte " << code;
+    }
+}
 
 struct LoadedBank {
     QuestionBank bank;

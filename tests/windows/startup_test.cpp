@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -10,6 +12,7 @@
 
 #include "CountingBeeper.h"
 #include "GameFolder.h"
+#include "IconSizes.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "Program.h"
@@ -65,16 +68,18 @@ TEST_F(Startup, CreatesTheFourWindowsHiddenInOrderWithTheMainWindowFirst) {
     EXPECT_EQ(program.activation.Main(), program.Forma.get());
 }
 
-TEST_F(Startup, EveryWindowCarriesTheProgramsIconInEachDrawnSize) {
+TEST_F(Startup, EveryWindowCarriesTheProgramsIconInOneSize) {
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("tarvelin"));
-    QList<QSize> sizes;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) sizes << QSize(size, size);
+    const QImage file(QStringLiteral(":/icons/tarvelin-%1.png").arg(WindowIconSize));
+    ASSERT_FALSE(file.isNull());
     Program program(beeper, random);
     for (Form* form : std::vector<Form*>{program.Forma.get(), program.Form1.get(), program.fgend.get(), program.Form2.get()}) {
         SCOPED_TRACE(form->objectName().toStdString());
-        QList<QSize> available = form->windowIcon().availableSizes();
-        std::sort(available.begin(), available.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-        EXPECT_EQ(available, sizes);
+        const QIcon icon = form->windowIcon();
+        ASSERT_EQ(icon.availableSizes(), QList<QSize>{file.size()});
+        EXPECT_EQ(icon.pixmap(file.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  file.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << "the file's own pixels (a pixmap keeps them premultiplied)";
     }
 }
 
