@@ -37,6 +37,8 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
             asked = Mode::Version;
         } else if (argument == "--check") {
             asked = Mode::Check;
+        } else if (argument == "--edit") {
+            asked = Mode::Edit;
         } else if (argument == "--convert") {
             asked = Mode::Convert;
         } else if (argument == "--sample") {
@@ -55,9 +57,9 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
     if (folders.size() > 1) return Wrong("дано больше одной папки");
     if (folders.size() == 1 && folders.front().empty()) return Wrong("пустое имя папки");
     // Rewriting a file is never done to a folder only implied.
-    if (mode == Mode::Convert) {
+    if (mode == Mode::Convert || mode == Mode::Edit) {
         if (fullScreen) return FullScreenAlone();
-        if (folders.empty()) return Wrong("для --convert не дана папка игры");
+        if (folders.empty()) return Wrong(mode == Mode::Edit ? "для --edit не дана папка игры" : "для --convert не дана папка игры");
         return {mode, folders.front(), {}};
     }
     if (mode == Mode::Check || folders.empty()) {
@@ -78,6 +80,7 @@ std::string UsageText() {
            "  tarvelin-start --full-screen --sample\n"
            "                                  то же, но игра идёт во весь экран (для проектора)\n"
            "  tarvelin-start --check [ПАПКА]  проверить папку игры (по умолчанию текущую) и вывести отчёт\n"
+           "  tarvelin-start --edit ПАПКА     открыть редактор игры: темы, вопросы, приз и картинки\n"
            "  tarvelin-start --convert ПАПКА  перекодировать que/vopros.txt в Windows-1251 (или в UTF-8,\n"
            "                                  если в Windows-1251 нет нужных знаков); прежний файл\n"
            "                                  остаётся рядом как que/vopros.txt.bak\n"

@@ -12,6 +12,7 @@ struct Invocation {
         Start,    // FOLDER: check it and start the game there when it has no error
         Sample,   // --sample: start the sample game
         Check,    // --check [FOLDER]: print the report of FOLDER (default: the current folder)
+        Edit,     // --edit FOLDER: open the game editor on FOLDER
         Convert,  // --convert FOLDER: rewrite FOLDER's question file in an encoding the game reads
         Help,
         Version,

@@ -105,6 +105,9 @@ std::string Done(const Recoded& recoded, const EncodingVerdict& verdict) {
     if (recoded.charset == Charset::Windows1251) return "файл перекодирован из " + from + " в Windows-1251";
     std::string signs;
     for (const std::string& sign : recoded.without1251) signs += (signs.empty() ? "" : " ") + sign;
+    if (signs.empty())
+        return "файл перекодирован из " + from + " в UTF-8, а не в Windows-1251: в Windows-1251 игра приняла бы "
+               "его буквы за UTF-8. Сохраняйте файл и дальше в UTF-8";
     return "файл перекодирован из " + from + " в UTF-8, а не в Windows-1251: в Windows-1251 нет знаков " + signs +
            ". Игра читает UTF-8 так же правильно; сохраняйте файл и дальше в UTF-8";
 }

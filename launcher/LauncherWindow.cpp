@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include "Arguments.h"
+#include "Controls.h"
+#include "EditorWindow.h"
 #include "ErrorReport.h"
 #include "FileName.h"
 #include "FolderCheck.h"
@@ -39,12 +41,6 @@ const QString FullScreenKey = QStringLiteral("fullScreen");
 const QString Caption = QStringLiteral("Тарвелин");
 
 QString Percent(double factor) { return QStringLiteral("%1%").arg(qRound(factor * 100)); }
-
-QPushButton* Button(QWidget* parent, const QString& objectName, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(objectName);
-    return button;
-}
 
 }  // namespace
 
@@ -69,6 +65,8 @@ LauncherWindow::LauncherWindow(Settings& settings, const QString& sampleFolder, 
     ShowScale();
 }
 
+LauncherWindow::~LauncherWindow() { delete editor_.data(); }
+
 void LauncherWindow::CreateControls() {
     auto* layout = new QVBoxLayout(this);
 
@@ -78,7 +76,7 @@ void LauncherWindow::CreateControls() {
     folderLine_->setObjectName(QStringLiteral("folder"));
     folderLine_->setReadOnly(true);
     folderRow->addWidget(folderLine_, 1);
-    auto* choose = Button(this, QStringLiteral("chooseFolder"), QStringLiteral("Выбрать папку…"));
+    auto* choose = NamedButton(this, QStringLiteral("chooseFolder"), QStringLiteral("Выбрать папку…"));
     folderRow->addWidget(choose);
     layout->addLayout(folderRow);
 
@@ -114,28 +112,27 @@ void LauncherWindow::CreateControls() {
     layout->addLayout(scaleRow);
 
     auto* buttons = new QHBoxLayout;
-    auto* play = Button(this, QStringLiteral("play"), QStringLiteral("Играть"));
+    auto* play = NamedButton(this, QStringLiteral("play"), QStringLiteral("Играть"));
     play->setDefault(true);
-    auto* recheck = Button(this, QStringLiteral("recheck"), QStringLiteral("Проверить снова"));
-    auto* open = Button(this, QStringLiteral("openFolder"), QStringLiteral("Открыть папку"));
-    auto* fresh = Button(this, QStringLiteral("newGame"), QStringLiteral("Новая игра…"));
+    auto* edit = NamedButton(this, QStringLiteral("edit"), QStringLiteral("Редактировать…"));
+    auto* recheck = NamedButton(this, QStringLiteral("recheck"), QStringLiteral("Проверить снова"));
+    auto* open = NamedButton(this, QStringLiteral("openFolder"), QStringLiteral("Открыть папку"));
+    auto* fresh = NamedButton(this, QStringLiteral("newGame"), QStringLiteral("Новая игра…"));
     // Only there while the question file's encoding is what is wrong.
-    convert_ = Button(this, QStringLiteral("convert"), QStringLiteral("Перекодировать в Windows-1251"));
+    convert_ = NamedButton(this, QStringLiteral("convert"), QStringLiteral("Перекодировать в Windows-1251"));
     convert_->setVisible(false);
-    for (QPushButton* button : {play, recheck, open, fresh, convert_}) buttons->addWidget(button);
+    for (QPushButton* button : {play, edit, recheck, open, fresh, convert_}) buttons->addWidget(button);
     buttons->addStretch(1);
-    auto* about = Button(this, QStringLiteral("about"), QStringLiteral("О программе"));
+    auto* about = NamedButton(this, QStringLiteral("about"), QStringLiteral("О программе"));
     buttons->addWidget(about);
     layout->addLayout(buttons);
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("status"));
-    status_->setTextFormat(Qt::PlainText);
-    status_->setWordWrap(true);
+    status_ = MessageLabel(this, QStringLiteral("status"));
     layout->addWidget(status_);
 
     connect(choose, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseFolderClick(); }); });
     connect(play, &QPushButton::clicked, this, [this] { Guarded([this] { PlayClick(); }); });
+    connect(edit, &QPushButton::clicked, this, [this] { Guarded([this] { EditClick(); }); });
     connect(recheck, &QPushButton::clicked, this, [this] { Guarded([this] { Recheck(); }); });
     connect(open, &QPushButton::clicked, this, [this] { Guarded([this] { OpenFolderClick(); }); });
     connect(fresh, &QPushButton::clicked, this, [this] { Guarded([this] { NewGameClick(); }); });
@@ -265,7 +262,9 @@ void LauncherWindow::ChooseFolderClick() {
     if (!chosen.isEmpty()) SelectFolder(QFile::encodeName(chosen));
 }
 
-void LauncherWindow::PlayClick() {
+void LauncherWindow::PlayClick() { Play(); }
+
+bool LauncherWindow::Play() {
     // A second game on top of the first would leave the class looking at one of two boards.
     if (StillRunning(gamePid_)) {
         const int windows = WindowSystem::BringToFront(gamePid_);
@@ -275,7 +274,7 @@ void LauncherWindow::PlayClick() {
                                      : QStringLiteral("Игра в папке %1 ещё идёт. Новая игра начнётся, когда эта будет "
                                                       "закрыта.")
                                                .arg(gameFolder_));
-        return;
+        return false;
     }
     Recheck();  // the teacher may have changed the files since
     const int errors = CountOf(findings_, Severity::Error);
@@ -290,12 +289,12 @@ void LauncherWindow::PlayClick() {
         start->setObjectName(QStringLiteral("start"));
         box.setDefaultButton(box.addButton(QStringLiteral("Не начинать"), QMessageBox::NoRole));
         box.exec();
-        if (box.clickedButton() != start) return;
+        if (box.clickedButton() != start) return false;
     }
     if (game_.isEmpty()) {
         ErrorReport::Show(Caption, QStringLiteral("Не найдена программа игры tarvelin: её нет ни рядом с "
                                                   "tarvelin-start, ни в каталоге сборки, ни в PATH"));
-        return;
+        return false;
     }
     ShowScale();  // the desktop's frame round this window is known by now
     const bool full = settings_.value(FullScreenKey, false).toBool();
@@ -303,12 +302,40 @@ void LauncherWindow::PlayClick() {
     if (!StartGame(game_, folder_, {scale, full}, &gamePid_)) {
         gamePid_ = 0;
         ErrorReport::Show(Caption, QStringLiteral("Не удалось запустить игру «%1»").arg(game_));
-        return;
+        return false;
     }
     gameFolder_ = ReadableFileName(folder_);
     status_->setText(QStringLiteral("Игра запущена в папке %1, %2масштаб %3.")
                          .arg(ReadableFileName(folder_), full ? QStringLiteral("во весь экран, ") : QString(),
                               Percent(scale)));
+    return true;
+}
+
+void LauncherWindow::EditClick() { OpenEditor(); }
+
+EditorWindow& LauncherWindow::OpenEditor() {
+    // One editor at a time: another folder's editor closes first, asking about its changes.
+    // The editor works on names as Qt gives them; a folder whose name is no text opens as well as
+    // Qt can read it.
+    const QString folder = QFile::decodeName(folder_);
+    if (editor_ && editor_->Folder() != folder && !editor_->close()) {
+        editor_->raise();
+        editor_->activateWindow();
+        return *editor_;
+    }
+    if (!editor_ || editor_->isHidden()) {
+        delete editor_.data();
+        editor_ = new EditorWindow(folder, sample_);
+        editor_->Play = [this, bytes = folder_] {
+            if (folder_ != bytes) SelectFolder(bytes);
+            return Play();
+        };
+        connect(editor_.data(), &EditorWindow::Saved, this, [this] { Guarded([this] { Recheck(); }); });
+        editor_->show();
+    }
+    editor_->raise();
+    editor_->activateWindow();
+    return *editor_;
 }
 
 void LauncherWindow::OpenFolderClick() {
@@ -332,8 +359,9 @@ void LauncherWindow::NewGameClick() {
         return;
     }
     SelectFolder(QFile::encodeName(target));
-    status_->setText(QStringLiteral("Создана новая игра из примера. Откройте папку и замените вопросы в "
-                                    "que/vopros.txt и картинки в im/, затем нажмите «Проверить снова»."));
+    status_->setText(QStringLiteral("Создана новая игра из примера: она открыта в редакторе. Замените в нём темы, "
+                                    "вопросы и картинки и сохраните."));
+    OpenEditor();
 }
 
 void LauncherWindow::ConvertClick() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,8 @@ class QPushButton;
 
 namespace tarvelin::launcher {
 
+class EditorWindow;
+
 // The launcher's window: the game folder (the last one used, the sample the first time), its
 // check report, and the buttons to choose another folder, check again, start the game there, open
 // the folder in the file manager and make a new game from the sample. Also the game's scale.
@@ -26,12 +29,21 @@ public:
     // `settings` keeps the folder, the scale and full screen between runs; `gameProgram` may be "" when the
     // game was not found.
     LauncherWindow(Settings& settings, const QString& sampleFolder, const QString& gameProgram);
+    ~LauncherWindow() override;
 
     // The game folder, as the file system's bytes.
     QByteArray Folder() const { return folder_; }
     // Makes the folder (the file system's bytes; QFile::encodeName of a name from Qt) the game
     // folder, remembers it and shows its check.
     void SelectFolder(const QByteArray& folder);
+
+    // Opens the game editor on the game folder, or brings the open one to the front.
+    EditorWindow& OpenEditor();
+    // The editor when one is open.
+    EditorWindow* Editor() const { return editor_; }
+    // Checks the folder again and starts the game there, asking first when it has errors; false
+    // when it did not start.
+    bool Play();
 
     // How a folder is shown in the desktop's file manager; tests replace it.
     std::function<bool(const QUrl&)> OpenUrl;
@@ -51,6 +63,7 @@ private:
 
     void ChooseFolderClick();
     void PlayClick();
+    void EditClick();
     void OpenFolderClick();
     void NewGameClick();
     void ConvertClick();
@@ -66,6 +79,7 @@ private:
     // inserted): the sample stands in for it until it is back or another folder is chosen.
     QByteArray missing_;
     std::vector<Finding> findings_;
+    QPointer<EditorWindow> editor_;
 
     QLineEdit* folderLine_ = nullptr;
     QListWidget* report_ = nullptr;

@@ -19,9 +19,6 @@ namespace tarvelin::launcher {
 
 namespace {
 
-// Share of the picture, in per cent, above which its transparent colour leaves too little to see.
-constexpr int MostlyTransparent = 75;
-
 // When the game needs the picture, and the side of the square button that shows it.
 struct Use {
     std::string when;
@@ -85,6 +82,8 @@ std::string UnreadableMessage(const std::string& name, const QString& file, cons
            " Откройте её в графическом редакторе и сохраните в формате BMP (24 бита) под этим именем.";
 }
 
+}  // namespace
+
 int TransparentShare(const QImage& picture) {
     const QImage keyed = WithTransparentKey(picture);
     qint64 transparent = 0;
@@ -95,6 +94,8 @@ int TransparentShare(const QImage& picture) {
     }
     return static_cast<int>(transparent * 100 / (qint64(keyed.width()) * keyed.height()));
 }
+
+namespace {
 
 void CheckPicture(std::vector<Finding>& findings, Image image) {
     const std::string name = ImageFile(image);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QImage>
 #include <vector>
 
 #include "Finding.h"
@@ -10,5 +11,10 @@ namespace tarvelin::launcher {
 // will not load, be cropped, look tiny or mostly transparent.
 // Runs with the game folder as the working directory.
 void CheckPictures(std::vector<Finding>& findings);
+
+// The share of the picture, in per cent, that the game leaves out as its transparent colour, and
+// the share above which too little of it is seen.
+int TransparentShare(const QImage& picture);
+constexpr int MostlyTransparent = 75;
 
 }  // namespace tarvelin::launcher

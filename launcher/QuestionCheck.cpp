@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "BankText.h"
+#include "ByteSource.h"
 #include "FileAccess.h"
 #include "FileNames.h"
 #include "Fonts.h"
@@ -114,13 +115,7 @@ struct LineCount {
 };
 
 LineCount CountLines(const QByteArray& bytes) {
-    qsizetype at = 0;
-    LineReader reader([&](char* buffer, std::size_t size) {
-        const auto n = std::min<qsizetype>(static_cast<qsizetype>(size), bytes.size() - at);
-        std::memcpy(buffer, bytes.constData() + at, static_cast<std::size_t>(n));
-        at += n;
-        return static_cast<std::size_t>(n);
-    });
+    LineReader reader(ByteSource(bytes));
     LineCount count;
     while (!reader.AtEnd()) {
         Text line = reader.ReadLine();
@@ -129,16 +124,6 @@ LineCount CountLines(const QByteArray& bytes) {
         if (count.lines <= LinesKept) count.first.push_back(std::move(line));
     }
     return count;
-}
-
-// The bytes of lines 1 to 31 with their breaks: what the game's decision on UTF-8 looks at.
-std::string_view ReadPart(const QByteArray& bytes) {
-    qsizetype end = 0;
-    for (int line = 0; line < QuestionLineCount && end < bytes.size(); ++line) {
-        const qsizetype lf = bytes.indexOf('\n', end);
-        end = lf < 0 ? bytes.size() : lf + 1;
-    }
-    return View(bytes).substr(0, static_cast<std::size_t>(end));
 }
 
 // Titles ending in a question mark most likely are questions moved up by a missing line.
@@ -154,10 +139,14 @@ std::string ShiftHint(const std::array<QString, ThemeCount + 1>& titles, int lin
            (count == 1 ? " стоит вопрос." : " стоят вопросы.");
 }
 
-std::string LineList(const std::vector<StrayLine>& strays) {
+std::string LineNumbers(const std::vector<StrayLine>& strays) {
     std::string text;
     for (const StrayLine& stray : strays) text += (text.empty() ? "" : ", ") + std::to_string(stray.line);
-    return (strays.size() == 1 ? "строка " : "строки ") + text;
+    return text;
+}
+
+std::string LineList(const std::vector<StrayLine>& strays) {
+    return (strays.size() == 1 ? "строка " : "строки ") + LineNumbers(strays);
 }
 
 // The first line with letters, as the game would show it and as it was meant.
@@ -182,6 +171,12 @@ std::string WrongEncodingMessage(const EncodingVerdict& verdict, const std::vect
 
 std::string MixedEncodingMessage(const EncodingVerdict& verdict) {
     const bool one = verdict.strays.size() == 1;
+    if (verdict.strays.front().charset == Charset::Utf8)
+        return "файл записан в UTF-8, но в " + std::string(one ? "строке " : "строках ") +
+               LineNumbers(verdict.strays) +
+               " есть байты, которые не могут быть UTF-8 (наверное, текст повредился при копировании). Из-за этого "
+               "игра прочитает весь файл как Windows-1251 и покажет непонятные буквы во всех строках. Перепечатайте " +
+               (one ? "эту строку." : "эти строки.");
     return "файл записан в UTF-8, но " + LineList(verdict.strays) + (one ? " — в кодировке " : " — в кодировке ") +
            CharsetName(verdict.strays.front().charset) + " (наверное, " + (one ? "её вставили" : "их вставили") +
            " из другого файла). Из-за " + (one ? "неё" : "них") +
@@ -260,16 +255,10 @@ int CtrlZLine(const QByteArray& bytes) {
     return at < 0 ? 0 : static_cast<int>(bytes.left(at).count('\n')) + 1;
 }
 
-// What each line shows in: the title font or the card's, with the characters each leaves out.
-struct Faces {
-    QFont title = Fonts::Sans(MainLayout::TitleFont);
-    QFont card = Fonts::Comic(QuestionLayout::QuestionFont);
-    GlyphCoverage titleGlyphs{title};
-    GlyphCoverage cardGlyphs{card};
-};
+}  // namespace
 
-void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
-               const EncodingEvidence& encoding, Faces* faces, bool extraHere) {
+void CheckQuestionLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
+                       const EncodingEvidence& encoding, LineFaces* faces, bool extraHere) {
     const LineItem item = ItemOfLine(line);
     const bool title = item.part == LineItem::Part::Title;
     const bool prize = item.part == LineItem::Part::Prize;
@@ -297,7 +286,6 @@ void CheckLine(std::vector<Finding>& findings, int line, const Text& bytes, cons
             {Kind::MissingGlyph, FileName, line, MissingGlyphMessage(missing, title, title ? faces->title : faces->card)});
 }
 
-}  // namespace
 
 void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
     const std::string folder = MatchGameFile("que").path;
@@ -337,7 +325,7 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
     }
 
     const LineCount count = CountLines(bytes);
-    const EncodingVerdict verdict = DetectEncoding(ReadPart(bytes));
+    const EncodingVerdict verdict = DetectEncoding(ReadPart(View(bytes)));
     if (verdict.file != Charset::Ascii && verdict.file != Charset::Windows1251 && verdict.file != Charset::Utf8 &&
         verdict.WrongAsAWhole()) {
         findings.push_back({IsWide(verdict.file) ? Kind::WideEncoding : Kind::WrongEncoding, FileName, 0,
@@ -371,12 +359,12 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
     }
     if (extra) findings.push_back({Kind::ExtraLine, FileName, extra->line > 0 ? extra->line : extra->first, ExtraLineMessage(*extra)});
 
-    std::optional<Faces> faces;
+    std::optional<LineFaces> faces;
     if (scope == CheckScope::Everything) faces.emplace();
     for (int line = 1; line <= std::min(lines, QuestionLineCount); ++line) {
         const Text& text = TextOfLine(bank, titleBytes, line);
-        CheckLine(findings, line, text, BankText(text, bank.Encoding, MeasuredCharacters), bank.Encoding,
-                  faces ? &*faces : nullptr, extra && extra->blank && extra->line == line);
+        CheckQuestionLine(findings, line, text, BankText(text, bank.Encoding, MeasuredCharacters), bank.Encoding,
+                          faces ? &*faces : nullptr, extra && extra->blank && extra->line == line);
         for (const StrayLine& stray : verdict.strays)
             if (stray.line == line) findings.push_back({Kind::StrayEncoding, FileName, line, StrayMessage(stray)});
     }

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QString>
 #include <vector>
 
 #include "Finding.h"
+#include "Fonts.h"
+#include "GlyphCheck.h"
+#include "MainLayout.h"
+#include "QuestionBank.h"
+#include "QuestionLayout.h"
 
 namespace tarvelin::launcher {
 
@@ -15,5 +21,21 @@ namespace tarvelin::launcher {
 // start before it makes any application object.
 enum class CheckScope { Everything, Errors };
 void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope = CheckScope::Everything);
+
+// What each line shows in: the title font or the card's, with the characters each leaves out
+// (remembered from line to line).
+struct LineFaces {
+    QFont title = Fonts::Sans(MainLayout::TitleFont);
+    QFont card = Fonts::Comic(QuestionLayout::QuestionFont);
+    GlyphCoverage titleGlyphs{title};
+    GlyphCoverage cardGlyphs{card};
+};
+
+// What the check finds in one of the 31 lines of the question file: `bytes` as they stand in the
+// file, `text` as the game shows them, `encoding` what the whole file says of its encoding.
+// `faces`: nullptr leaves the glyphs unchecked. `extraHere`: the blank line that shifted the file
+// stands here.
+void CheckQuestionLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
+                       const EncodingEvidence& encoding, LineFaces* faces, bool extraHere = false);
 
 }  // namespace tarvelin::launcher

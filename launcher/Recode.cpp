@@ -84,7 +84,10 @@ Recoded RecodeForGame(std::string_view bytes, const EncodingVerdict& verdict) {
         return result;
     }
     if (text->rfind("\xEF\xBB\xBF", 0) == 0) text->erase(0, 3);
-    if (std::optional<std::string> windows = Iconv(*text, "UTF-8", "CP1251", &result.without1251)) {
+    // Windows-1251 that happens to be valid UTF-8 where the game looks ("Её" is C5 B8) would be
+    // read as UTF-8: such a text goes out in UTF-8 itself.
+    if (std::optional<std::string> windows = Iconv(*text, "UTF-8", "CP1251", &result.without1251);
+        windows && DetectEncoding(ReadPart(*windows)).shown != Charset::Utf8) {
         result.bytes = std::move(*windows);
         return result;
     }

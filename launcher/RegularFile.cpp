@@ -16,7 +16,26 @@ namespace tarvelin::launcher {
 
 namespace {
 
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+// The reasons a teacher meets most, in Russian; the system's words for the rest.
+QString Reason(int error) {
+    switch (error) {
+    case ENOSPC: return QStringLiteral("на диске нет места");
+    case EDQUOT: return QStringLiteral("исчерпана квота на диске");
+    case EROFS: return QStringLiteral("диск или папка открыты только для чтения");
+    case EACCES:
+    case EPERM: return QStringLiteral("нет прав на запись");
+    default: return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+// The mode of the file being replaced, or what a new file gets under the process's umask: a
+// temporary file starts readable by its owner only.
+mode_t ModeFor(const struct stat* existing) {
+    if (existing) return existing->st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
 
 // Closes the descriptor when it goes.
 class Descriptor {
@@ -98,19 +117,26 @@ QString ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
     if (!QDir().mkpath(folder)) return QStringLiteral("не удалось создать папку «%1»").arg(folder);
     const QByteArray name = QFile::encodeName(info.absoluteFilePath());
     struct stat existing {};
-    if (::lstat(name.constData(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    const bool exists = ::lstat(name.constData(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
         return QStringLiteral("«%1» — не обычный файл, он не будет заменён").arg(path);
     // A fresh name of our own beside it: O_EXCL creates it anew and never follows a link.
     QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral("-XXXXXX"));
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) return QStringLiteral("не удалось записать в папку «%1»: %2").arg(folder, Reason(errno));
-    int error = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 ? 0 : errno;
+    int error = ::fchmod(fd.get(), ModeFor(exists ? &existing : nullptr)) == 0 && WriteAll(fd.get(), bytes) &&
+                        ::fsync(fd.get()) == 0
+                    ? 0
+                    : errno;
     if (::close(fd.release()) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temporary.constData(), name.constData()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporary.constData());
         return QStringLiteral("не удалось записать «%1»: %2").arg(path, Reason(error));
     }
+    // The rename itself reaches the disk with the folder.
+    const Descriptor directory(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() >= 0) ::fsync(directory.get());
     return {};
 }
 

@@ -21,8 +21,9 @@ struct FileRead {
 FileRead ReadRegularFile(const QString& path, qint64 limit);
 
 // Puts `bytes` under `path` as a new regular file, written beside it and renamed into place, so
-// that the name holds either the old file or the whole new one. Makes the folder when missing. Refuses to
-// replace anything but a regular file. "" on success, else why not, in Russian.
+// that the name holds either the old file or the whole new one; it keeps the old file's
+// permissions. Makes the folder when missing. Refuses to replace anything but a regular file. ""
+// on success, else why not, in Russian.
 QString ReplaceRegularFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace tarvelin::launcher

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "FileSniff.h"
+#include "QuestionLines.h"
 #include "Utf8.h"
 
 namespace tarvelin::launcher {
@@ -213,15 +214,21 @@ bool IsCommon1251Sign(unsigned char byte) {
 // DOS's 866 has most Cyrillic letters between 0x80 and 0xAF, where Windows-1251 has signs: a line
 // of them in a Windows-1251 file shows as a row of signs. The detector knows a line of a few
 // words; the signs tell the rest.
+// DOS's letters are many different bytes; a row of one sign (¤¤¤, §§§) is no DOS line.
 bool ManyDosSigns(std::string_view line) {
     int high = 0, signs = 0;
+    std::array<bool, 64> seen{};
     for (const char c : line) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80) continue;
         ++high;
-        if (byte < 0xC0 && !IsCommon1251Sign(byte)) ++signs;
+        if (byte < 0xC0 && !IsCommon1251Sign(byte)) {
+            ++signs;
+            seen[byte - 0x80u] = true;
+        }
     }
-    return signs >= 3 && signs * 3 >= high;
+    const auto different = std::count(seen.begin(), seen.end(), true);
+    return different >= 3 && signs * 3 >= high;
 }
 
 bool LooksLikeDos(std::string_view line) { return ManyDosSigns(line) || Detect(line) == Charset::Ibm866; }
@@ -245,6 +252,15 @@ const char* IconvName(Charset charset) { return NamesOf(charset).iconv; }
 bool IsWide(Charset charset) {
     return charset == Charset::Utf16LE || charset == Charset::Utf16BE || charset == Charset::Utf32LE ||
            charset == Charset::Utf32BE;
+}
+
+std::string_view ReadPart(std::string_view bytes) {
+    std::size_t end = 0;
+    for (int line = 0; line < QuestionLineCount && end < bytes.size(); ++line) {
+        const std::size_t lf = bytes.find('\n', end);
+        end = lf == std::string_view::npos ? bytes.size() : lf + 1;
+    }
+    return bytes.substr(0, end);
 }
 
 bool EncodingVerdict::ShowsRight() const { return strays.empty() && (file == shown || file == Charset::Ascii); }
@@ -284,13 +300,18 @@ EncodingVerdict DetectEncoding(std::string_view bytes) {
     for (const int line : other)
         if (ManyDosSigns(lineAt(line))) dos.push_back(line);
     const bool fewDos = dos.size() * 2 < other.size();
+    const bool utf8File = utf8.size() > other.size();
+    // In a UTF-8 file, a line with UTF-8 letters and a few bytes that are not is UTF-8 damaged
+    // (cut in copying, say), not another code page.
+    const auto damaged = [&](int line) { return utf8File && CyrillicInUtf8(lineAt(line)) >= 2; };
     std::string singleByte;
     for (const int line : other)
-        if (!fewDos || std::find(dos.begin(), dos.end(), line) == dos.end()) singleByte.append(lineAt(line)).push_back('\n');
+        if ((!fewDos || std::find(dos.begin(), dos.end(), line) == dos.end()) && !damaged(line))
+            singleByte.append(lineAt(line)).push_back('\n');
     const Charset detected = Detect(singleByte);
-    if (utf8.size() > other.size()) {
+    if (utf8File) {
         verdict.file = Charset::Utf8;
-        for (const int line : other) verdict.strays.push_back({line, detected});
+        for (const int line : other) verdict.strays.push_back({line, damaged(line) ? Charset::Utf8 : detected});
         return verdict;
     }
     verdict.file = detected;

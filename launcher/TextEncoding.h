@@ -41,7 +41,8 @@ struct StrayLine {
 struct EncodingVerdict {
     Charset file = Charset::Ascii;   // how the file as a whole is written
     Charset shown = Charset::Ascii;  // how the game decodes it: Utf8, Windows1251 or Ascii
-    std::vector<StrayLine> strays;   // lines written otherwise than `file`
+    std::vector<StrayLine> strays;   // lines written otherwise than `file` (in a UTF-8 file, a
+                                     // stray "in UTF-8" is UTF-8 with bytes that are not)
 
     // Every line shows as it was written.
     bool ShowsRight() const;
@@ -49,6 +50,10 @@ struct EncodingVerdict {
     // UTF-8 turned into Windows-1251 by a stray line).
     bool WrongAsAWhole() const;
 };
+
+// The bytes the game reads of a question file: lines 1 to 31 with their breaks. Its choice of
+// UTF-8 looks at these only.
+std::string_view ReadPart(std::string_view bytes);
 
 // Looks at the bytes the game reads (the whole file, or its first 31 lines). The verdict on the
 // file is Mozilla's detector's (libuchardet) on the lines of one kind; the lines only tell a

@@ -23,6 +23,7 @@
 #include "FolderCheck.h"
 #include "FolderConversion.h"
 #include "FolderSetting.h"
+#include "EditorWindow.h"
 #include "GameLocation.h"
 #include "GameStart.h"
 #include "LauncherWindow.h"
@@ -52,6 +53,19 @@ int Window(QApplication& app, Settings& settings, const QByteArray& folder) {
     LauncherWindow window(settings, SampleFolder(), GameProgram());
     if (!folder.isEmpty()) window.SelectFolder(folder);
     window.show();
+    return app.exec();
+}
+
+// The editor on the folder, on behalf of a launcher window that stays hidden: «Играть» in the
+// editor goes the launcher's way. The program ends when the editor is closed.
+int Edit(QApplication& app, Settings& settings, const QByteArray& folder) {
+    if (!tarvelin::IsFolder(folder)) {
+        Print(stderr, "tarvelin-start: папки «" + tarvelin::ReadableFileName(folder).toStdString() + "» нет\n");
+        return 1;
+    }
+    LauncherWindow launcher(settings, SampleFolder(), GameProgram());
+    launcher.SelectFolder(folder);
+    launcher.OpenEditor();
     return app.exec();
 }
 
@@ -187,6 +201,7 @@ int Run(int argc, char** argv) {
         app.installTranslator(&qtTexts);
     Settings settings(Settings::UserFile());
     TellProblem(settings);
+    if (call.mode == Invocation::Mode::Edit) return Edit(app, settings, folder);
     return start ? ShowErrors(app, settings, startIn) : Window(app, settings, {});
 }
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# fuzz.sh TARGET [SECONDS]: runs one fuzz target (questions or bitmap) under ASan + UBSan, for
+# fuzz.sh TARGET [SECONDS]: runs one fuzz target (questions, bitmap or encoding) under ASan + UBSan, for
 # SECONDS or, without it, until stopped with Ctrl-C. Inputs it finds are kept in
 # build-fuzz/tests/fuzz/corpus/TARGET for the next run; a failing input is written to
 # build-fuzz/tests/fuzz/artifacts/ and the run stops with the target's report.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-target=${1:?usage: fuzz.sh questions|bitmap [seconds]}
+target=${1:?usage: fuzz.sh questions|bitmap|encoding [seconds]}
 seconds=${2:-0}
 bash "$root/scripts/setup.sh" tests
 bash "$root/scripts/build.sh" "$root/build-fuzz" -DTARVELIN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++

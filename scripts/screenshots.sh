@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # screenshots.sh [GAME] [OUT]: plays one whole game of the sample folder under Xvfb with openbox,
-# reaching every window with xdotool, starts it once more full screen, opens the launcher on a
-# folder with mistakes, and saves the pictures of the guide (docs/img/*.png). The launcher is looked for beside the game's build folder
-# (build/launcher/tarvelin-start) unless LAUNCHER names it.
+# reaching every window with xdotool, starts it once more full screen, opens the launcher and the
+# game editor on a folder with mistakes, and saves the pictures of the guide (docs/img/*.png). The
+# launcher is looked for beside the game's build folder (build/launcher/tarvelin-start) unless
+# LAUNCHER names it.
 # Rerun it whenever the look of a window changes. GAME defaults to build/windows/tarvelin;
 # XVFB_DISPLAY is the first display number tried (99). SCALE (1) and SCREEN (1366x768) show the game
 # at another factor on another screen, for a look at it there (with an OUT other than docs/img).
@@ -142,14 +143,32 @@ done
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # The launcher, started on the folder with mistakes, opens its window on the report.
+# The first visible window whose title holds $1, waiting up to ten seconds; "" when none came.
+titled() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [[ -n $id ]] && break
+    sleep 0.1
+  done
+  sleep 1
+  echo "$id"
+}
 "$LAUNCHER" "$WORK/моя-игра" >/dev/null 2>&1 & pid=$!
-for _ in $(seq 100); do
-  id=$(xdotool search --onlyvisible --name "подготовка" 2>/dev/null | head -n 1 || true)
-  [[ -n $id ]] && break
-  sleep 0.1
-done
-sleep 1
+id=$(titled "подготовка")
 [[ -n $id ]] && shot "$id" launcher
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# The editor on the same folder: the focus in the first question, so that the card shows it; then
+# the pictures.
+"$LAUNCHER" --edit "$WORK/моя-игра" >/dev/null 2>&1 & pid=$!
+id=$(titled "редактор игры")
+if [[ -n $id ]]; then
+  xdotool windowactivate --sync "$id" key Tab; sleep 0.5
+  shot "$id" editor
+  xdotool key ctrl+Tab; sleep 0.5
+  shot "$id" editor-pictures
+fi
 kill "$pid"; wait "$pid" 2>/dev/null || true
 kill "$wm"
 '

@@ -21,6 +21,7 @@ tests=(
   xvfb xauth libx11-dev libxcb1-dev libxdamage-dev
   desktop-file-utils groff-base librsvg2-bin
   openbox picom xcompmgr xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
+  x11-xkb-utils  # the editor's smoke test types on a Russian keyboard
   lintian  # the package test judges the package as Debian does
 )
 case "${1:-}" in

@@ -22,6 +22,11 @@ TEST(ParseArguments, EveryFormAndWhatIsWrong) {
         {{"--check"}, Mode::Check, "."},
         {{"--check", "/tmp/game"}, Mode::Check, "/tmp/game"},
         {{"/tmp/game", "--check"}, Mode::Check, "/tmp/game"},
+        {{"--edit", "игры/Математика"}, Mode::Edit, "игры/Математика"},
+        {{"игры/Математика", "--edit"}, Mode::Edit, "игры/Математика"},
+        {{"--edit"}, Mode::Wrong, ""},
+        {{"--edit", "a", "b"}, Mode::Wrong, ""},
+        {{"--edit", "--check", "a"}, Mode::Wrong, ""},
         {{"--convert", "/tmp/game"}, Mode::Convert, "/tmp/game"},
         {{"/tmp/game", "--convert"}, Mode::Convert, "/tmp/game"},
         {{"--convert"}, Mode::Wrong, ""},
@@ -61,8 +66,8 @@ TEST(ParseArguments, EveryFormAndWhatIsWrong) {
 
 TEST(UsageText, NamesEveryFormAndTheScaleVariable) {
     const std::string usage = UsageText();
-    for (const char* part : {"tarvelin-start ПАПКА", "--sample", "--check [ПАПКА]", "--convert ПАПКА", "--help", "--version",
-                             "TARVELIN_SCALE", "--full-screen ПАПКА", "F11"})
+    for (const char* part : {"tarvelin-start ПАПКА", "--sample", "--check [ПАПКА]", "--convert ПАПКА", "--edit ПАПКА", "--help",
+                             "--version", "TARVELIN_SCALE", "--full-screen ПАПКА", "F11"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

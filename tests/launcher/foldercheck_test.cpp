@@ -245,6 +245,16 @@ const Case Cases[] = {
          f.Write(Questions, lines.join('\n'));
      },
      {{Kind::MixedEncoding, Q, 12}}, "файл записан в UTF-8, но строка 12 — в кодировке Windows-1251"},
+    {"Utf8FileWithOneDamagedLine",
+     [](CraftedFolder& f) {
+         Utf8Lines([](QStringList&) {})(f);
+         QFile file(f.Path(Questions));
+         file.open(QIODevice::ReadOnly);
+         QByteArray bytes = file.readAll();
+         file.close();
+         f.Write(Questions, bytes.insert(bytes.indexOf("\r\n", bytes.indexOf("\r\n") + 1) - 3, "\xA3\x04"));
+     },
+     {{Kind::MixedEncoding, Q, 2}}, "но в строке 2 есть байты, которые не могут быть UTF-8"},
     // Question marks of the text itself, and what a lossy save leaves.
     {"QuestionMarksOfTheText", Lines([](QList<QByteArray>& l) {
          l[1] = Cp1251(QStringLiteral("Кто открыл Америку??"));

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -23,6 +24,7 @@
 #include "CraftedFolder.h"
 #include "Dialogs.h"
 #include "FolderCheck.h"
+#include "EditorWindow.h"
 #include "LauncherWindow.h"
 #include "GameStart.h"
 #include "Settings.h"
@@ -294,6 +296,26 @@ TEST_F(LauncherWindowTest, NewGameCopiesTheSampleIntoANewFolderThatPassesAndSele
     EXPECT_TRUE(CheckGameFolder(QFile::encodeName(made)).empty());
     EXPECT_EQ(Report(*window), QStringList{QStringLiteral("Игра готова: ошибок и предупреждений нет.")});
     EXPECT_EQ(settings_.value(QStringLiteral("folder")).toString(), made);
+    ASSERT_NE(window->Editor(), nullptr) << "the new game opens in the editor";
+    EXPECT_EQ(window->Editor()->Folder(), made);
+    EXPECT_TRUE(window->Editor()->isVisible());
+}
+
+TEST_F(LauncherWindowTest, EditOpensTheEditorOnTheGameFolderAndWhatItSavesIsCheckedAgain) {
+    CraftedFolder folder;
+    const auto window = Open();
+    window->SelectFolder(QFile::encodeName(folder.Path()));
+    Click(*window, "edit");
+    EditorWindow* editor = window->Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->Folder(), QFile::decodeName(window->Folder()));
+    auto* title = editor->findChild<QPlainTextEdit*>(QStringLiteral("line7"));
+    title->setPlainText(QStringLiteral("Очень длинное название темы"));
+    EXPECT_TRUE(editor->Save());
+    EXPECT_TRUE(Report(*window).join(u'\n').contains(QStringLiteral("строка 7"))) << "checked again after the save";
+    Click(*window, "edit");
+    EXPECT_EQ(window->Editor(), editor) << "one editor, brought to the front";
 }
 
 // Qt's dialog for a new name goes into an existing folder; an empty one is taken as it is.

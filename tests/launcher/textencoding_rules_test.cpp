@@ -94,6 +94,9 @@ TEST(EncodingVerdict, NamesTheOneLineOfAMixedFile) {
          [&] { auto l = utf8; l[0] = windows[0]; l[30] = windows[30]; return l; }(), Charset::Utf8,
          {{1, Charset::Windows1251}, {31, Charset::Windows1251}}, true},
         // One line pasted from a UTF-8 text: only that line shows wrong.
+        // A UTF-8 line damaged by a few bytes that are not UTF-8 is no Windows-1251 line.
+        {"Utf8WithOneDamagedLine",
+         [&] { auto l = utf8; l[13].insert(6, "\xA3\x04"); return l; }(), Charset::Utf8, {{14, Charset::Utf8}}, true},
         {"WindowsWithOneUtf8Line",
          [&] { auto l = windows; l[10] = utf8[10]; return l; }(), Charset::Windows1251, {{11, Charset::Utf8}}, false},
         {"WindowsWithOneDosLine",
@@ -147,6 +150,8 @@ TEST(EncodingVerdict, ShortAndSmallFiles) {
          true},
         // Titles only, of a few letters each, in DOS's 866: «Растим», «Правила».
         {"ShortDosTitles", "\x90\xA0\xE1\xE2\xA8\xAC\r\n\x8F\xE0\xA0\xA2\xA8\xAB\xA0\r\n", Charset::Ibm866, false},
+        // Signs Windows-1251 has between 0x80 and 0xBF, the same one again and again: no DOS line.
+        {"RowOfOneSign", "\xCF\xF0\xE8\xF0\xEE\xE4\xE0 \xA4\xA4\xA4\xA4\xA4\xA4 \xA7\xA7\xA7\xA7\r\n", Charset::Windows1251, true},
         {"Utf16WithoutAnyLetter", std::string("1\0\r\0\n\0002\0\r\0\n\0", 12), Charset::Utf16LE, false},
     };
     for (const auto& c : cases) {

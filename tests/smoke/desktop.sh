@@ -24,3 +24,13 @@ own_desktop() {
   helpers+=($!)
   for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
 }
+
+# launcher_game SAMPLE: a copy of the sample game in $work/game and a home of its own in
+# $work/home, for the launcher to run in as on a fresh desktop: its own settings, no scale given.
+launcher_game() {
+  mkdir "$work/game" "$work/home"
+  cp -r "$1"/. "$work/game"/
+  unset QT_QPA_PLATFORM TARVELIN_SCALE QT_SCALE_FACTOR
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+}

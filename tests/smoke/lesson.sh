@@ -18,7 +18,8 @@ export HOME="$work"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 own_desktop "$size"
 if [[ $wm == no ]]; then
-  kill "${helpers[-1]}"; wait "${helpers[-1]}" 2>/dev/null || true
+  # openbox may have ended by itself already: either way no window manager runs from here
+  kill "${helpers[-1]}" 2>/dev/null || true; wait "${helpers[-1]}" 2>/dev/null || true
 fi
 code=0
 timeout 90 "$probe" "${args[@]}" </dev/null || code=$?
