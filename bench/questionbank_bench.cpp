@@ -173,7 +173,7 @@ void Measure(const Case& c, int runs) {
     std::printf("%s: %.1f MB, longest line %.1f MB, median of %d runs\n", c.name.c_str(), megabytes,
                 double(c.longestLine) / 1e6, runs);
     bench::PrintFigure("  LoadQuestions throughput", loadRate, "plain read() loop, 64 KiB buffer",
-                       megabytes / bench::Percentile(plain, 0.5), "MB/s", 0, 0.5);
+                       megabytes / bench::Percentile(plain, 0.5), "MB/s");
     bench::PrintFigure("  LoadQuestions throughput", loadRate, "read() into fresh memory of its size",
                        megabytes / bench::Percentile(fresh, 0.5), "MB/s");
     if (c.longestLine >= (32u << 20)) {

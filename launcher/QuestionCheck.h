@@ -33,7 +33,8 @@ struct LineFaces {
 
 // What the check finds in one of the 31 lines of the question file: `bytes` as they stand in the
 // file, `text` as the game shows them, `encoding` what the whole file says of its encoding.
-// `faces`: nullptr leaves the glyphs unchecked. `extraHere`: the blank line that shifted the file
+// `faces`: nullptr leaves out all that is measured on the game's fonts (the texts' room, the
+// glyphs), as CheckScope::Errors does. `extraHere`: the blank line that shifted the file
 // stands here.
 void CheckQuestionLine(std::vector<Finding>& findings, int line, const Text& bytes, const QString& text,
                        const EncodingEvidence& encoding, LineFaces* faces, bool extraHere = false);

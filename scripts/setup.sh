@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  libpulse-dev  # the sound module asks the sound server for the desktop's default output
   libxcb1-dev libxcb-randr0-dev  # the launcher asks the X server for the screen's free area
   qt6-translations-l10n  # the launcher's file dialogs in Russian
   fonts-dejavu-core fonts-paratype
@@ -18,9 +19,10 @@ package=(dpkg-dev file)
 tests=(
   libgtest-dev zlib1g-dev
   clang libclang-rt-14-dev  # the fuzz targets
-  xvfb xauth libx11-dev libxcb1-dev libxdamage-dev
+  xvfb xauth libx11-dev libxcb1-dev libxdamage-dev libxtst-dev
   desktop-file-utils groff-base librsvg2-bin
   openbox picom xcompmgr xdotool imagemagick x11-utils  # scripts/screenshots.sh and the screen checks
+  pulseaudio pulseaudio-utils  # a sound server of the tests' own, whose output they record
   x11-xkb-utils  # the editor's smoke test types on a Russian keyboard
   lintian  # the package test judges the package as Debian does
 )

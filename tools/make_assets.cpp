@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the sample pictures into sample/im/, the beep into assets/ and the program's icon into
+// Draws the sample pictures into sample/im/, the beeps into assets/ and the program's icon into
 // assets/icons/, under the source folder given as the only argument.
 #include <exception>
 #include <iostream>
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     const std::string root = argv[1];
     try {
         for (const NamedPicture& named : SamplePictures()) WriteBmp(named.picture, root + "/sample/im/" + named.fileName);
-        WriteBeepWave(root + "/assets/beep.wav");
+        for (const BeepDesign& beep : BeepDesigns()) WriteBeepWave(beep, root + "/assets/" + beep.fileName);
         const std::string icons = root + "/assets/icons/";
         for (int size : IconSizes)
             WritePng(Render(IconLayers(), IconDesignSize, size), icons + "tarvelin-" + std::to_string(size) + ".png");

@@ -92,6 +92,7 @@ void TForm1::FormActivate() {
     tim1->SetCaption(QString::number(CountdownSeconds));
     tim2->SetCaption(QString::number(CountdownSeconds));
     Timer1.SetEnabled(true);  // a timer already running keeps its phase
+    beeper_.Prepare();        // 30 s ahead of the first beep
 }
 
 void TForm1::Timer1Timer() {
@@ -100,13 +101,13 @@ void TForm1::Timer1Timer() {
         tim1->SetCaption(QString::number(Countdown));
         if (Countdown == 0) {
             FirstCountdown = false;
-            beeper_.Beep();
+            beeper_.Beep(CountdownEnd::First);
             Countdown = CountdownSeconds;
         }
     } else {
         tim2->SetCaption(QString::number(Countdown));
         if (Countdown == 0) {
-            beeper_.Beep();
+            beeper_.Beep(CountdownEnd::Second);
             Timer1.SetEnabled(false);
         }
     }

@@ -53,7 +53,7 @@ int Measure(int argc, char** argv, int width, int height) {
     // The peak from here on is the program's, not the making of the picture's.
     std::ofstream("/proc/self/clear_refs") << "5";
     struct : Beeper {
-        void Beep() override {}
+        void Beep(CountdownEnd) override {}
     } beeper;
     ClockRandom random(Seed);
     Program program(beeper, random);

@@ -5,10 +5,18 @@
 // delay clock is left ticking. Prints the peak and the current memory at the start, after the
 // first minute and at the end; fails when the memory at the end is more than 3 % above the
 // memory after the first minute.
+//
+// The beeps go through the program's own beeper to a sound server of the benchmark's own, whose
+// output is recorded as a speaker would play it, and each beep is given a second of real time to
+// play out: the figure is the beeps heard at that output, whole and clean, beside the beeps the
+// countdowns asked for (an hour: 120 beeps, two minutes). Without PulseAudio the beeps ring the
+// bell and only the calls are counted.
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,7 +25,9 @@
 #include "Beeper.h"
 #include "Figures.h"
 #include "GameFolder.h"
+#include "HeardBeeps.h"
 #include "MainWindow.h"
+#include "PrivateSoundServer.h"
 #include "ProcessMemory.h"
 #include "Program.h"
 #include "ProgramWindows.h"
@@ -26,6 +36,7 @@
 #include "StoppedClocks.h"
 #include "UgameEnd.h"
 #include "Ura.h"
+#include "WaveFile.h"
 #include "question.h"
 
 namespace {
@@ -33,6 +44,8 @@ namespace {
 using namespace tarvelin;
 
 constexpr std::uint64_t Seed = 2026;
+// Real time for each beep to play out before the game's clocks go on: the longer beep is 0.84 s.
+constexpr int BeepPlaysMs = 1000;
 
 struct Memory {
     long peakKb = bench::StatusKb("VmHWM");
@@ -83,17 +96,35 @@ int main(int argc, char** argv) {
     StoppedClocks clocks;
     const QuietPlatform quiet;
     GameFolder folder;
+    PrivateSoundServer server({QStringLiteral("classroom")});
+    const bool listening = server.Problem().isEmpty();
+    if (listening)
+        qputenv("PULSE_SERVER", server.Address());
+    else
+        std::printf("no sound server of its own (%s): beeps counted as calls only\n", qPrintable(server.Problem()));
     int bells = 0;
-    SystemBeeper sound([&bells] { ++bells; });
+    SystemBeeper sound([&bells] { ++bells; }, {QStringLiteral(TARVELIN_SOUND_MODULE)});
+    const Wave designs[] = {ReadResourceWave(QStringLiteral(":/beep-first.wav")),
+                            ReadResourceWave(QStringLiteral(":/beep-second.wav"))};
     struct : Beeper {
         Beeper* sound = nullptr;
+        const Wave* designs = nullptr;
+        bool listening = false;
         int count = 0;
-        void Beep() override {
+        std::vector<const std::vector<std::int16_t>*> played;
+        void Beep(CountdownEnd which) override {
             ++count;
-            sound->Beep();
+            played.push_back(&designs[which == CountdownEnd::First ? 0 : 1].samples);
+            sound->Beep(which);
+            if (!listening) return;
+            QEventLoop playing;
+            QTimer::singleShot(BeepPlaysMs, &playing, &QEventLoop::quit);
+            playing.exec();
         }
     } beeper;
     beeper.sound = &sound;
+    beeper.designs = designs;
+    beeper.listening = listening;
     ClockRandom random(Seed);
     Program program(beeper, random);
     program.Forma->Show();
@@ -123,6 +154,15 @@ int main(int argc, char** argv) {
 
     std::printf("long play: %d simulated minutes, %d countdown beeps (%d through the bell)\n", minutes,
                 beeper.count, bells);
+    bool allHeard = true;
+    if (listening) {
+        const std::vector<HeardBeep> heard =
+            ListenFor(server.Played(QStringLiteral("classroom")), beeper.played, PrivateSoundServer::SampleRate);
+        const auto whole = std::count_if(heard.begin(), heard.end(), WholeAndClean);
+        bench::PrintFigure("beeps heard whole at the sink", static_cast<double>(whole), "countdown beeps asked for",
+                           beeper.count, "", 0, 1.0);
+        allHeard = whole == beeper.count;
+    }
     Print("at the start", start);
     Print("after a minute", afterMinute);
     Print("at the end", end);
@@ -134,5 +174,5 @@ int main(int argc, char** argv) {
     bench::PrintFigure("memory in use " + last, end.nowKb / 1024.0, "memory in use after a minute",
                        afterMinute.nowKb / 1024.0, "MiB", FlatAim);
     const bool flat = end.peakKb <= afterMinute.peakKb * FlatAim && end.nowKb <= afterMinute.nowKb * FlatAim;
-    return flat ? 0 : 1;
+    return flat && allHeard ? 0 : 1;
 }

@@ -5,13 +5,11 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "MainLayout.h"
+#include "PlainMainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Тарвелин"));
-    window.resize(tarvelin::MainLayout::ClientWidth, tarvelin::MainLayout::ClientHeight);
+    bench::PlainMainWindow window;
     QLabel label(QStringLiteral("Тарвелин"), &window);
     label.move(20, 20);
     window.show();

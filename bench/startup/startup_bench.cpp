@@ -138,6 +138,14 @@ std::optional<Run> Measure(Display* display, int damageEvent, const Program& pro
     return run;
 }
 
+// Milliseconds from starting the program to its end, with the arguments given; it draws nothing.
+double RunMs(const Program& program) {
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = Start(program);
+    waitpid(pid, nullptr, 0);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 double Median(const std::vector<double>& values) { return bench::Percentile(values, 0.5); }
 
 struct Series {
@@ -249,6 +257,13 @@ int main(int argc, char** argv) {
         bench::PrintFigure("tarvelin-start FOLDER to first paint", Median(path.first.ms), "the game started directly",
                            Median(path.second.ms), "ms", LauncherAim);
         bench::PrintFigure("  the same, median of the pairs' ratios", Median(path.ratios), "", 1, "", LauncherAim);
+        // What no launcher linked with Qt can go below: loading itself, before its first line runs.
+        std::vector<double> loadOnly;
+        for (int run = 0; run < runs; ++run) loadOnly.push_back(RunMs({programs[2], "", {"--version"}, own}));
+        const double extra = Median(path.first.ms) - Median(path.second.ms);
+        bench::PrintFigure("  floor: tarvelin-start --version", Median(loadOnly), "the game started directly",
+                           Median(path.second.ms), "ms");
+        bench::PrintFigure("  the launcher's extra time", extra, "tarvelin-start --version", Median(loadOnly), "ms");
     }
     XCloseDisplay(display);
     return 0;

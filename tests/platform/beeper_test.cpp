@@ -1,104 +1,98 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The beep: the shipped sound is a short, clean tone, and without an audio output every beep
-// rings the bell instead. This test links Qt Multimedia to ask for the audio outputs; the
-// beeper itself reaches it only through the sound module.
+// The beeps: the shipped sounds are loud, clean pulse trains, one for each countdown; without a
+// sound server every beep rings the bell instead, and one line on the standard error says why.
 #include <gtest/gtest.h>
 
-#include <QAudioDevice>
-#include <QFile>
-#include <QMediaDevices>
+#include <QTest>
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "Beeper.h"
+#include "HeardBeeps.h"
+#include "WaveFile.h"
 
 using namespace tarvelin;
 
 namespace {
 
-struct Wave {
-    std::uint16_t format = 0, channels = 0, bitsPerSample = 0, blockAlign = 0;
-    std::uint32_t sampleRate = 0, byteRate = 0;
-    std::vector<std::int16_t> samples;
+// Runs of audible samples with at least 40 ms of silence between them.
+int Pulses(const std::vector<std::int16_t>& samples) {
+    int pulses = 0;
+    std::size_t quiet = 44100;
+    for (std::int16_t sample : samples) {
+        if (std::abs(sample) > AudibleLevel) {
+            if (quiet >= 44100 / 25) ++pulses;
+            quiet = 0;
+        } else {
+            ++quiet;
+        }
+    }
+    return pulses;
+}
+
+struct SoundCase {
+    const char* resource;
+    int pulses;
 };
 
-std::uint32_t Le(const QByteArray& bytes, qsizetype at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-    return value;
-}
-
-// Reads a RIFF WAVE file chunk by chunk; fails the test on anything malformed.
-Wave ReadWave(const QByteArray& bytes) {
-    Wave wave;
-    EXPECT_EQ(bytes.left(4), "RIFF");
-    EXPECT_EQ(bytes.mid(8, 4), "WAVE");
-    EXPECT_EQ(Le(bytes, 4, 4), static_cast<std::uint32_t>(bytes.size() - 8)) << "RIFF size";
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
-        const std::uint32_t size = Le(bytes, at + 4, 4);
-        const qsizetype body = at + 8;
-        if (body + size > bytes.size()) {
-            ADD_FAILURE() << "chunk " << id.toStdString() << " runs past the end";
-            break;
-        }
-        if (id == "fmt ") {
-            wave.format = static_cast<std::uint16_t>(Le(bytes, body, 2));
-            wave.channels = static_cast<std::uint16_t>(Le(bytes, body + 2, 2));
-            wave.sampleRate = Le(bytes, body + 4, 4);
-            wave.byteRate = Le(bytes, body + 8, 4);
-            wave.blockAlign = static_cast<std::uint16_t>(Le(bytes, body + 12, 2));
-            wave.bitsPerSample = static_cast<std::uint16_t>(Le(bytes, body + 14, 2));
-        } else if (id == "data") {
-            for (qsizetype i = body; i + 1 < body + size; i += 2)
-                wave.samples.push_back(static_cast<std::int16_t>(Le(bytes, i, 2)));
-        }
-        at = body + size + (size & 1);
-    }
-    return wave;
-}
-
-TEST(BeepSound, IsAShortSixteenBitMonoPcmToneWithSoftEnds) {
+TEST(BeepSound, EachCountdownEndsWithALoudCleanTrainOfPulsesOfItsOwn) {
     SystemBeeper beeper([] {});  // makes the program's resources available, as in the program
-    QFile file(QStringLiteral(":/beep.wav"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const Wave wave = ReadWave(file.readAll());
+    const SoundCase cases[] = {{":/beep-first.wav", 2}, {":/beep-second.wav", 3}};
+    std::vector<std::vector<std::int16_t>> sounds;
+    for (const SoundCase& row : cases) {
+        SCOPED_TRACE(row.resource);
+        const Wave wave = ReadResourceWave(QString::fromLatin1(row.resource));
+        ASSERT_EQ(wave.problem, "");
+        EXPECT_EQ(wave.format, 1) << "PCM";
+        EXPECT_EQ(wave.channels, 1);
+        EXPECT_EQ(wave.sampleRate, 44100u);
+        EXPECT_EQ(wave.bitsPerSample, 16);
+        EXPECT_EQ(wave.blockAlign, 2);
+        EXPECT_EQ(wave.byteRate, 88200u);
+        const double seconds = static_cast<double>(wave.samples.size()) / 44100;
+        EXPECT_GE(seconds, 0.6) << "long enough for a room to notice";
+        EXPECT_LE(seconds, 1.0);
 
-    EXPECT_EQ(wave.format, 1) << "PCM";
-    EXPECT_EQ(wave.channels, 1);
-    EXPECT_EQ(wave.sampleRate, 44100u);
-    EXPECT_EQ(wave.bitsPerSample, 16);
-    EXPECT_EQ(wave.blockAlign, 2);
-    EXPECT_EQ(wave.byteRate, 88200u);
-    ASSERT_EQ(wave.samples.size(), 17640u) << "0.4 s";
-
-    int peak = 0, crossings = 0;
-    for (std::size_t i = 0; i < wave.samples.size(); ++i) {
-        peak = std::max(peak, std::abs(static_cast<int>(wave.samples[i])));
-        if (i > 0 && (wave.samples[i - 1] < 0) != (wave.samples[i] < 0)) ++crossings;
+        int peak = 0;
+        for (std::int16_t sample : wave.samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        EXPECT_NEAR(20 * std::log10(peak / 32767.0), -3.0, 0.1) << "peak at −3 dBFS";
+        EXPECT_EQ(Pulses(wave.samples), row.pulses);
+        // Soft start and end: no click.
+        ASSERT_GT(wave.samples.size(), 441u);
+        EXPECT_LT(std::abs(static_cast<int>(wave.samples.front())), 100);
+        EXPECT_LT(std::abs(static_cast<int>(wave.samples.back())), 100);
+        int startPeak = 0, endPeak = 0;
+        for (std::size_t i = 0; i < 44; ++i) {
+            startPeak = std::max(startPeak, std::abs(static_cast<int>(wave.samples[i])));
+            endPeak = std::max(endPeak, std::abs(static_cast<int>(wave.samples[wave.samples.size() - 1 - i])));
+        }
+        EXPECT_LT(startPeak, peak / 4) << "the first millisecond rises gently";
+        EXPECT_LT(endPeak, peak / 20) << "the last millisecond has faded out";
+        sounds.push_back(wave.samples);
     }
-    EXPECT_GT(peak, 32767 / 3) << "loud enough to hear";
-    EXPECT_LT(peak, 32767) << "never clipped";
-    EXPECT_NEAR(crossings, 2 * 880 * 0.4, 8) << "880 Hz";
-    // Soft start and end: no click.
-    EXPECT_LT(std::abs(static_cast<int>(wave.samples.front())), 100);
-    EXPECT_LT(std::abs(static_cast<int>(wave.samples.back())), 100);
-    int startPeak = 0;
-    for (std::size_t i = 0; i < 44; ++i) startPeak = std::max(startPeak, std::abs(static_cast<int>(wave.samples[i])));
-    EXPECT_LT(startPeak, peak / 4) << "the first millisecond rises gently";
+    EXPECT_NE(sounds[0], sounds[1]) << "the two countdowns sound different";
 }
 
-TEST(SystemBeeper, WithoutAnAudioOutputEveryBeepRingsTheBell) {
-    if (!QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "this machine has an audio output";
+// A server address where none listens: the sound thread finds out at once.
+TEST(SystemBeeper, WithoutASoundServerEveryBeepRingsTheBellAndTheReasonIsPrintedOnce) {
+    qputenv("PULSE_SERVER", "unix:/nonexistent/tarvelin-test-socket");
     int rings = 0;
-    SystemBeeper beeper([&rings] { ++rings; }, {QStringLiteral(TARVELIN_SOUND_MODULE)});
-    EXPECT_EQ(rings, 0) << "nothing rings before a beep";
-    for (int beep = 1; beep <= 3; ++beep) {
-        beeper.Beep();
-        EXPECT_EQ(rings, beep);
+    testing::internal::CaptureStderr();
+    {
+        SystemBeeper beeper([&rings] { ++rings; }, {QStringLiteral(TARVELIN_SOUND_MODULE)});
+        EXPECT_EQ(rings, 0) << "nothing rings before a beep";
+        for (int beep = 1; beep <= 3; ++beep) {
+            beeper.Beep(beep % 2 ? CountdownEnd::First : CountdownEnd::Second);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return rings == beep; }, 5000)) << "beep " << beep;
+        }
     }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_EQ(printed.rfind("tarvelin: звука нет (", 0), 0u) << printed;
+    EXPECT_NE(printed.find("сервер"), std::string::npos) << "names the sound server: " << printed;
+    EXPECT_EQ(rings, 3);
 }
 
 }  // namespace

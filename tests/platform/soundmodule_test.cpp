@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound module is loaded at the first beep and not before, so that a game that never beeps
-// maps none of the sound system's libraries; without the module every beep rings the bell.
+// The sound module is loaded when the first countdown begins or at the first beep, and not
+// before, so that a game that never beeps maps none of the sound system's libraries; without the
+// module every beep rings the bell.
 // This test links nothing of Qt Multimedia itself.
 #include <gtest/gtest.h>
 #include <link.h>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstring>
 
 #include "Beeper.h"
@@ -35,18 +37,28 @@ TEST(SoundModule, IsLoadedAtTheFirstBeepAndNotBefore) {
     SystemBeeper beeper([&rings] { ++rings; }, {Module});
     EXPECT_FALSE(Mapped("tarvelin-sound"));
     EXPECT_FALSE(Mapped("libQt6Multimedia"));
-    beeper.Beep();
-    EXPECT_TRUE(Mapped("tarvelin-sound"));
+    beeper.Beep(CountdownEnd::First);
+    // The sound thread loads it.
+    EXPECT_TRUE(QTest::qWaitFor([] { return Mapped("tarvelin-sound"); }, 5000));
     EXPECT_TRUE(Mapped("libQt6Multimedia"));
     EXPECT_LE(rings, 1) << "at most the one beep rings the bell in its place";
+}
+
+// The question card prepares the sound as its countdown begins, 30 s before the first beep.
+TEST(SoundModule, IsLoadedInTheBackgroundWhenACountdownBegins) {
+    if (Mapped("tarvelin-sound")) GTEST_SKIP() << "loaded already by an earlier test of this run";
+    SystemBeeper beeper([] {}, {Module});
+    beeper.Prepare();
+    EXPECT_TRUE(QTest::qWaitFor([] { return Mapped("tarvelin-sound"); }, 5000));
+    EXPECT_TRUE(Mapped("libQt6Multimedia"));
 }
 
 TEST(SoundModule, WithoutTheModuleEveryBeepRingsTheBell) {
     int rings = 0;
     SystemBeeper beeper([&rings] { ++rings; }, {QStringLiteral("/nonexistent/tarvelin-sound")});
     for (int beep = 1; beep <= 3; ++beep) {
-        beeper.Beep();
-        EXPECT_EQ(rings, beep);
+        beeper.Beep(CountdownEnd::Second);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rings == beep; }, 5000)) << "beep " << beep;
     }
 }
 
@@ -74,8 +86,8 @@ TEST(SoundModule, AnInstalledProgramLoadsTheModuleFromItsModuleFolder) {
     ASSERT_FALSE(Mapped(copied.c_str()));
     int rings = 0;
     SystemBeeper beeper([&rings] { ++rings; }, places);
-    beeper.Beep();
-    EXPECT_TRUE(Mapped(copied.c_str()));
+    beeper.Beep(CountdownEnd::First);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Mapped(copied.c_str()); }, 5000));
     EXPECT_LE(rings, 1);
 }
 

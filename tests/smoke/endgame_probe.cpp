@@ -40,7 +40,7 @@ namespace {
 constexpr std::uint64_t Seed = 7;
 
 struct Silent : Beeper {
-    void Beep() override {}
+    void Beep(CountdownEnd) override {}
 };
 
 // The first time the question window is up modally, the done button is pressed.

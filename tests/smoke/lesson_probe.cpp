@@ -40,7 +40,7 @@ constexpr std::uint64_t Seed = 7;  // the placement alone draws from it: the sam
 const QSize Design(1255, 693);
 
 struct Silent : Beeper {
-    void Beep() override {}
+    void Beep(CountdownEnd) override {}
 };
 
 class Probe {

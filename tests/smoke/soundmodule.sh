@@ -11,7 +11,8 @@ fail() { echo "$*"; exit 1; }
 program_links=$(ldd "$exe")
 module_links=$(ldd "$module")
 module_symbols=$(nm -D --defined-only "$module")
-! grep -i multimedia <<<"$program_links" || fail "the program links the sound system"
+! grep -i -e multimedia -e libpulse <<<"$program_links" || fail "the program links the sound system"
 grep -q libQt6Multimedia <<<"$module_links" || fail "the sound module does not link Qt Multimedia"
+grep -q libpulse <<<"$module_links" || fail "the sound module does not link libpulse, which it asks the server's default output with"
 grep -qw tarvelin_MakeBeepPlayer <<<"$module_symbols" || fail "the sound module lacks its function"
 echo "ok"

@@ -35,6 +35,7 @@ TEST_F(QuestionWindow, AnUndisturbedShowingCountsDownSecondBySecond) {
     EXPECT_EQ(Tim2(), "30");
     EXPECT_TRUE(form.Timer1.Enabled());
     EXPECT_EQ(form.Timer1.Interval(), 1000);
+    EXPECT_EQ(beeper.prepared, 1) << "the sound is made ready as the countdown begins";
 
     int widthAtTwoDigits = 0;
     for (int s = 1; s <= 60; ++s) {
@@ -59,6 +60,7 @@ TEST_F(QuestionWindow, AnUndisturbedShowingCountsDownSecondBySecond) {
         }
     }
     EXPECT_EQ(Text("question"), QString::fromUtf8("Столица Франции?"));
+    EXPECT_EQ(beeper.ends, (std::vector{CountdownEnd::First, CountdownEnd::Second})) << "each countdown its own beep";
 }
 
 struct DoneCase {
