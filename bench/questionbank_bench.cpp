@@ -2,7 +2,8 @@
 // Reading the question bank against a plain read() loop over the same bytes, in alternating runs:
 // a 1 MB file and a file whose question 1.1 is one line of 100 MB, each in UTF-8 (every byte
 // checked) and in Windows-1251 (the check gives up early). Also how far one load raises the peak
-// resident size, against the longest line and the file.
+// resident size, against the most a line keeps, and how long a sparse file whose question 1.1 is
+// a line of 4 GiB takes against the 1 MB file.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "Figures.h"
+#include "LineReader.h"
 #include "QuestionBank.h"
 
 namespace {
@@ -176,10 +178,33 @@ void Measure(const Case& c, int runs) {
                        megabytes / bench::Percentile(fresh, 0.5), "MB/s");
     if (c.longestLine >= (32u << 20)) {
         const double peak = PeakGrowthOfOneLoad() / 1e6;
-        bench::PrintFigure("  peak resident growth of one load", peak, "longest line",
-                           double(c.longestLine) / 1e6, "MB", 1.1);
-        bench::PrintFigure("  peak resident growth of one load", peak, "file size", megabytes, "MB", 2.0);
+        bench::PrintFigure("  peak resident growth of one load", peak, "most a line keeps",
+                           double(tarvelin::LineReader::KeptBytes) / 1e6, "MB", 2.0);
     }
+}
+
+// The median time of a load, in seconds.
+double LoadSeconds(int runs) {
+    std::vector<double> times;
+    for (int run = 0; run < runs + 1; ++run) {
+        const auto from = Clock::now();
+        Load();
+        if (run > 0) times.push_back(Seconds(from));  // the first warms the page cache
+    }
+    return bench::Percentile(times, 0.5);
+}
+
+// Question 1.1 a hole of 4 GiB: zeros the file system does not store, which the reader passes
+// without reading them.
+void MeasureSparse(double referenceSeconds) {
+    std::ofstream("que/vopros.txt", std::ios::binary | std::ios::trunc) << "Тема\r\nВопрос ";
+    std::filesystem::resize_file("que/vopros.txt", std::filesystem::file_size("que/vopros.txt") + (4ull << 30));
+    std::ofstream("que/vopros.txt", std::ios::binary | std::ios::app) << "\r\n" << CyrillicText(1000, Encoding::Utf8);
+    std::printf("4 GiB sparse line, UTF-8, median of 9 runs\n");
+    bench::PrintFigure("  LoadQuestions time", LoadSeconds(9) * 1e3, "the 1 MB UTF-8 file", referenceSeconds * 1e3,
+                       "ms", 10);
+    bench::PrintFigure("  peak resident growth of one load", PeakGrowthOfOneLoad() / 1e6, "most a line keeps",
+                       double(tarvelin::LineReader::KeptBytes) / 1e6, "MB", 2.0);
 }
 
 }  // namespace
@@ -199,5 +224,7 @@ int main() {
         {"100 MB line, Windows-1251", 100'000'000, true, Encoding::Windows1251, 9},
     };
     for (const auto& c : cases) Measure(WriteBank(c.name, c.bytes, c.oneLongLine, c.encoding), c.runs);
+    WriteBank("1 MB file, UTF-8", 1'000'000, false, Encoding::Utf8);
+    MeasureSparse(LoadSeconds(31));
     return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineReader.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -20,8 +21,8 @@ const char* FindSkipEnd(const char* from, const char* to) { return FindAnyOf(fro
 
 }  // namespace
 
-LineReader::LineReader(Source source, Peek peek)
-    : source_(std::move(source)), buffer_(new char[BufferSize]), peek_(std::move(peek)) {}
+LineReader::LineReader(Source source, Peek peek, SkipHole skipHole)
+    : source_(std::move(source)), buffer_(new char[BufferSize]), peek_(std::move(peek)), skipHole_(std::move(skipHole)) {}
 
 Text LineReader::ReadLine() {
     Text text;
@@ -46,14 +47,14 @@ void LineReader::TakeText(Text& text) {
             ReserveForRest(text);
             reserved = true;
         }
-        return Fill();
+        return Fill(text.size() == KeptBytes);
     };
     for (;;) {
         if (position_ == end_ && !refill()) break;
         const char* from = buffer_.get() + position_;
         const char* to = buffer_.get() + end_;
         const char* stop = FindTextEnd(from, to);
-        text.append(from, stop);
+        text.append(from, std::min(static_cast<std::size_t>(stop - from), KeptBytes - text.size()));
         position_ = static_cast<std::size_t>(stop - buffer_.get());
         if (stop == to) continue;
         if (*stop == LF) break;
@@ -70,7 +71,7 @@ void LineReader::TakeText(Text& text) {
 
 void LineReader::SkipToNextLine() {
     for (;;) {
-        if (position_ == end_ && !Fill()) return;
+        if (position_ == end_ && !Fill(true)) return;
         const char* from = buffer_.get() + position_;
         const char* to = buffer_.get() + end_;
         const char* stop = FindSkipEnd(from, to);
@@ -81,10 +82,17 @@ void LineReader::SkipToNextLine() {
     }
 }
 
-bool LineReader::Fill() {
+bool LineReader::Fill(bool dropping) {
     ScanConsumed();
     position_ = end_ = scanned_ = 0;
     if (atEnd_) return false;
+    if (dropping && skipHole_) {
+        if (const std::uint64_t zeros = skipHole_()) {
+            // For the UTF-8 scan any run of zero bytes is the same as one.
+            scanner_.Feed("", 1);
+            delivered_ += zeros;
+        }
+    }
     const std::size_t got = source_(buffer_.get(), BufferSize);
     if (got == 0) {
         atEnd_ = true;
@@ -102,8 +110,8 @@ void LineReader::ScanConsumed() {
 }
 
 void LineReader::ReserveForRest(Text& text) {
-    const std::optional<std::uint64_t> rest = RestOfLine();
-    if (!rest || *rest > text.max_size() - text.size()) return;
+    const std::optional<std::uint64_t> rest = RestOfLine(KeptBytes - text.size());
+    if (!rest) return;
     try {
         // Into a fresh string: growing the one in hand would at least double its capacity.
         Text whole;
@@ -115,17 +123,18 @@ void LineReader::ReserveForRest(Text& text) {
     }
 }
 
-std::optional<std::uint64_t> LineReader::RestOfLine() {
+std::optional<std::uint64_t> LineReader::RestOfLine(std::uint64_t limit) {
     if (!peek_) return std::nullopt;
     ScanConsumed();
     position_ = end_ = scanned_ = 0;
     std::uint64_t rest = 0;
-    for (;;) {
+    while (rest < limit) {
         const std::size_t got = peek_(buffer_.get(), BufferSize, delivered_ + rest);
         const char* stop = FindSkipEnd(buffer_.get(), buffer_.get() + got);
         rest += static_cast<std::uint64_t>(stop - buffer_.get());
-        if (got == 0 || stop != buffer_.get() + got) return rest;
+        if (got == 0 || stop != buffer_.get() + got) break;
     }
+    return std::min(rest, limit);
 }
 
 }  // namespace tarvelin

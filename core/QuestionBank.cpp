@@ -20,7 +20,8 @@ void QuestionBank::LoadQuestions(const TitleReceiver& receiver, const QuestionFi
     LineReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); },
                       [&file](char* buffer, std::size_t size, std::uint64_t offset) {
                           return file.Peek(buffer, size, offset);
-                      });
+                      },
+                      [&file] { return file.SkipHole(); });
     const auto noteEncoding = [&] {
         Encoding = {reader.Scanned().Valid(), reader.Scanned().MultiByte()};
     };

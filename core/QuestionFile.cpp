@@ -82,6 +82,15 @@ std::size_t QuestionFile::Peek(char* buffer, std::size_t size, std::uint64_t off
     }
 }
 
+std::uint64_t QuestionFile::SkipHole() {
+    const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+    if (at < 0) return 0;
+    off_t data = ::lseek(fd_, at, SEEK_DATA);
+    // No data after the position: a hole up to the end.
+    if (data < 0 && errno == ENXIO) data = ::lseek(fd_, 0, SEEK_END);
+    return data > at ? static_cast<std::uint64_t>(data - at) : 0;
+}
+
 void QuestionFile::Close() {
     const int fd = fd_;
     fd_ = -1;

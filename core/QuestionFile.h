@@ -40,6 +40,9 @@ public:
     // Up to `size` bytes from `offset` on, leaving the position to Read where it is. Never raises:
     // 0 at the end of the file and on any failure, which the next Read then meets and tells.
     std::size_t Peek(char* buffer, std::size_t size, std::uint64_t offset);
+    // Moves past the hole at the read position, if the file system keeps one there, and returns
+    // the bytes passed (all zero): 0 when there is none. Never raises.
+    std::uint64_t SkipHole();
     void Close();
 
 private:

@@ -14,6 +14,7 @@ Severity SeverityOf(Kind kind) {
         case Kind::NoGameFolder:
         case Kind::FolderMissing:
         case Kind::QuestionFileUnreadable:
+        case Kind::HugeQuestionFile:
         case Kind::TooFewLines:
         case Kind::WideEncoding:
         case Kind::WrongEncoding:
@@ -22,7 +23,8 @@ Severity SeverityOf(Kind kind) {
         case Kind::FolderUnreadable:
         case Kind::EmptyTitle:
         case Kind::EmptyPrize:
-        case Kind::PictureUnreadable: return Severity::Error;
+        case Kind::PictureUnreadable:
+        case Kind::NoUsableFont: return Severity::Error;
         case Kind::TitleTooWide:
         case Kind::QuestionTooLong:
         case Kind::TooManyLines:
@@ -41,6 +43,7 @@ std::string_view KindName(Kind kind) {
         case Kind::NoGameFolder: return "NoGameFolder";
         case Kind::FolderMissing: return "FolderMissing";
         case Kind::QuestionFileUnreadable: return "QuestionFileUnreadable";
+        case Kind::HugeQuestionFile: return "HugeQuestionFile";
         case Kind::TooFewLines: return "TooFewLines";
         case Kind::WideEncoding: return "WideEncoding";
         case Kind::WrongEncoding: return "WrongEncoding";
@@ -50,6 +53,7 @@ std::string_view KindName(Kind kind) {
         case Kind::EmptyTitle: return "EmptyTitle";
         case Kind::EmptyPrize: return "EmptyPrize";
         case Kind::PictureUnreadable: return "PictureUnreadable";
+        case Kind::NoUsableFont: return "NoUsableFont";
         case Kind::TitleTooWide: return "TitleTooWide";
         case Kind::QuestionTooLong: return "QuestionTooLong";
         case Kind::TooManyLines: return "TooManyLines";

@@ -14,6 +14,7 @@ enum class Kind {
     NoGameFolder,
     FolderMissing,          // que/ or im/
     QuestionFileUnreadable, // the game's own message
+    HugeQuestionFile,       // far larger than any question file: something else under its name
     TooFewLines,
     WideEncoding,           // UTF-16 or UTF-32
     WrongEncoding,          // another Cyrillic code page than Windows-1251
@@ -23,6 +24,7 @@ enum class Kind {
     EmptyTitle,
     EmptyPrize,
     PictureUnreadable,      // missing, unreadable or not a valid BMP
+    NoUsableFont,           // no installed font draws the game's Russian letters and digits
     // warnings
     TitleTooWide,
     QuestionTooLong,

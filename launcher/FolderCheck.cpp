@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "FileName.h"
+#include "FontCheck.h"
 #include "PictureCheck.h"
 #include "QuestionCheck.h"
 #include "WorkingFolder.h"
@@ -25,8 +26,16 @@ std::vector<Finding> CheckGameFolder(const QByteArray& folder, CheckScope scope)
                                               : "в папку «" + name + "» нельзя войти: нет прав. Игра не сможет в ней запуститься."});
         return findings;
     }
+    // The fonts need an application object, which the errors-only check runs without.
+    const bool fonts = scope == CheckScope::Errors || CheckFonts(findings);
     CheckQuestionFile(findings, scope);
     CheckPictures(findings);
+    // Texts measured in boxes instead of letters, and glyphs looked for where there is no font,
+    // would only mislead.
+    if (!fonts)
+        std::erase_if(findings, [](const Finding& f) {
+            return f.kind == Kind::TitleTooWide || f.kind == Kind::QuestionTooLong || f.kind == Kind::MissingGlyph;
+        });
     return findings;
 }
 
@@ -35,6 +44,15 @@ QStringList ReportLines(const std::vector<Finding>& findings) {
     for (const Finding& finding : findings) lines << QString::fromStdString(FormatFinding(finding));
     lines << QString::fromStdString(SummaryLine(findings));
     return lines;
+}
+
+int PrintReport(const QByteArray& folder, std::FILE* to) {
+    const std::vector<Finding> findings = CheckGameFolder(folder);
+    for (const QString& line : ReportLines(findings)) {
+        const QByteArray bytes = line.toUtf8() + '\n';
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
+    }
+    return HasErrors(findings) ? 1 : 0;
 }
 
 }  // namespace tarvelin::launcher

@@ -2,6 +2,7 @@
 #pragma once
 #include <QByteArray>
 #include <QStringList>
+#include <cstdio>
 #include <vector>
 
 #include "Finding.h"
@@ -15,5 +16,9 @@ std::vector<Finding> CheckGameFolder(const QByteArray& folder, CheckScope scope 
 
 // The report as printed: one line per finding, then the summary line.
 QStringList ReportLines(const std::vector<Finding>& findings);
+
+// Checks the folder and prints its report to `to`, every byte of every line; returns the exit
+// code of `tarvelin-start --check`: 1 when an error was found, else 0.
+int PrintReport(const QByteArray& folder, std::FILE* to);
 
 }  // namespace tarvelin::launcher

@@ -66,16 +66,40 @@ std::string AdviceFor(const std::string& message) {
     return "Проверьте диск и файл, скопируйте файл заново.";
 }
 
-// The file's bytes, read as the game opens it: a named pipe with no writer reads as empty.
-QByteArray WholeFile() {
+// No question file comes near this: 31 lines of a screenful each take a few megabytes at most.
+// The check holds the whole file, so a larger one is told and not read.
+constexpr qint64 LargestFile = 16 << 20;
+
+// The file's bytes, read as the game opens it, up to one byte past `limit`: a named pipe with no
+// writer reads as empty.
+QByteArray WholeFile(qint64 limit) {
     const QuestionFileCalls calls = QuestionFileCalls::System();
     QuestionFile file(calls);
     file.Open();
     QByteArray bytes;
     char buffer[64 * 1024];
-    while (const std::size_t got = file.Read(buffer, sizeof buffer)) bytes.append(buffer, static_cast<qsizetype>(got));
+    while (bytes.size() <= limit)
+        if (const std::size_t got = file.Read(buffer, sizeof buffer))
+            bytes.append(buffer, static_cast<qsizetype>(got));
+        else
+            break;
     file.Close();
     return bytes;
+}
+
+// "1 ГБ", "1,5 ГБ", "20 МБ".
+std::string SizeText(qint64 bytes) {
+    const bool gigabytes = bytes >= (qint64{1} << 30);
+    QString number = QString::number(double(bytes) / double(qint64{1} << (gigabytes ? 30 : 20)), 'f', 1);
+    number.replace(u'.', u',');
+    if (number.endsWith(QStringLiteral(",0"))) number.chop(2);
+    return number.toStdString() + (gigabytes ? " ГБ" : " МБ");
+}
+
+std::string HugeMessage(qint64 bytes) {
+    return "файл вопросов огромный: " + SizeText(bytes) +
+           "; это не текст вопросов? Тридцать одна строка вопросов занимает несколько килобайт. Проверьте, "
+           "что под именем vopros.txt лежит файл с вопросами, а не другой файл.";
 }
 
 std::string_view View(const QByteArray& bytes) {
@@ -284,11 +308,20 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
         return;
     }
 
+    const qint64 size = QFileInfo(QString::fromStdString(MatchGameFile(FileName).path)).size();  // as the game finds it
+    if (size > LargestFile) {
+        findings.push_back({Kind::HugeQuestionFile, FileName, 0, HugeMessage(size)});
+        return;
+    }
     QByteArray bytes;
     try {
-        bytes = WholeFile();
+        bytes = WholeFile(LargestFile);
     } catch (const GameError&) {
         return;  // gone since the game's reading: nothing more to say
+    }
+    if (bytes.size() > LargestFile) {  // grown since it was measured
+        findings.push_back({Kind::HugeQuestionFile, FileName, 0, HugeMessage(bytes.size())});
+        return;
     }
 
     const LineCount count = CountLines(bytes);
@@ -309,7 +342,8 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
         titles[theme] = BankText(titleBytes[theme], bank.Encoding, MeasuredCharacters);
     const int lines = count.lines;
     if (lines < QuestionLineCount)
-        findings.push_back({Kind::TooFewLines, FileName, lines + 1,
+        // No line to name: the missing ones are not in the file; the message says which they are.
+        findings.push_back({Kind::TooFewLines, FileName, 0,
                             "в файле " + Lines(lines) + ", а игра читает " + std::to_string(QuestionLineCount) +
                                 ". Пустыми останутся: " + MissingPlaces(lines) +
                                 ". Если строка пропущена не в конце, а в середине, всё после неё сдвинется на "

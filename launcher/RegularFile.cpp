@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace tarvelin::launcher {
 
@@ -56,6 +57,7 @@ bool WriteAll(int fd, const QByteArray& bytes) {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t wrote = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
         if (wrote < 0 && errno == EINTR) continue;
+        if (wrote == 0) errno = ENOSPC;  // nothing taken: the disk is full
         if (wrote <= 0) return false;
         done += wrote;
     }
@@ -122,12 +124,13 @@ QString ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
     QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral("-XXXXXX"));
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) return QStringLiteral("не удалось записать в папку «%1»: %2").arg(folder, Reason(errno));
-    const bool written = ::fchmod(fd.get(), ModeFor(exists ? &existing : nullptr)) == 0 && WriteAll(fd.get(), bytes) &&
-                         ::fsync(fd.get()) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(fd.release()) == 0;
-    if (!written || !closed || ::rename(temporary.constData(), name.constData()) != 0) {
-        const int error = written && closed ? errno : writeError;
+    int error = ::fchmod(fd.get(), ModeFor(exists ? &existing : nullptr)) == 0 && WriteAll(fd.get(), bytes) &&
+                        ::fsync(fd.get()) == 0
+                    ? 0
+                    : errno;
+    if (::close(fd.release()) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.constData(), name.constData()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(temporary.constData());
         return QStringLiteral("не удалось записать «%1»: %2").arg(path, Reason(error));
     }

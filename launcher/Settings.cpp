@@ -61,26 +61,31 @@ void Settings::setValue(const QString& key, const QVariant& value) {
     Save();
 }
 
+QString Settings::Problem() const {
+    return readProblem_.isEmpty() || saveProblem_.isEmpty() ? readProblem_ + saveProblem_
+                                                            : readProblem_ + u' ' + saveProblem_;
+}
+
 void Settings::Load() {
     const FileRead read = ReadRegularFile(file_, LargestFile);
     switch (read.outcome) {
     case FileRead::Outcome::Read: values_ = ParseIni(read.bytes); return;
     case FileRead::Outcome::Absent: return;
     case FileRead::Outcome::NotRegular:
-        problem_ = QStringLiteral("Файл настроек %1 — не обычный файл (канал, устройство, папка или ссылка): он не "
+        readProblem_ = QStringLiteral("Файл настроек %1 — не обычный файл (канал, устройство, папка или ссылка): он не "
                                   "прочитан и не будет перезаписан, настройки не сохраняются.")
                        .arg(Shown(file_));
         writable_ = false;
         return;
     case FileRead::Outcome::TooLarge:
-        problem_ = QStringLiteral("Файл настроек %1 слишком большой (%2 байт, а настройки занимают меньше %3): он "
+        readProblem_ = QStringLiteral("Файл настроек %1 слишком большой (%2 байт, а настройки занимают меньше %3): он "
                                   "не прочитан и будет заменён при сохранении.")
                        .arg(Shown(file_))
                        .arg(read.size)
                        .arg(LargestFile);
         return;
     case FileRead::Outcome::Failed:
-        problem_ = QStringLiteral("Файл настроек %1 не прочитан: %2.").arg(Shown(file_), read.reason);
+        readProblem_ = QStringLiteral("Файл настроек %1 не прочитан: %2.").arg(Shown(file_), read.reason);
         return;
     }
 }
@@ -90,7 +95,7 @@ void Settings::Save() {
     const std::optional<QByteArray> text = FormatIni(values_);
     const QString failure = text ? ReplaceRegularFile(file_, *text)
                                  : QStringLiteral("нет места для временного файла в %1").arg(Shown(QDir::tempPath()));
-    if (!failure.isEmpty()) problem_ = QStringLiteral("Настройки не сохранены: %1.").arg(failure);
+    saveProblem_ = failure.isEmpty() ? QString() : QStringLiteral("Настройки не сохранены: %1.").arg(failure);
 }
 
 }  // namespace tarvelin::launcher

@@ -27,7 +27,7 @@ public:
 
     QString File() const { return file_; }
     // What kept the file from being read or written, for the teacher, in Russian; "" when nothing.
-    QString Problem() const { return problem_; }
+    QString Problem() const;
 
 private:
     void Load();
@@ -35,7 +35,8 @@ private:
 
     QString file_;
     QMap<QString, QVariant> values_;
-    QString problem_;
+    QString readProblem_;
+    QString saveProblem_;  // of the last save only
     bool writable_ = true;  // false when something that is no file of ours stands in its place
 };
 

@@ -39,13 +39,6 @@ using namespace tarvelin::launcher;
 // Whole, whatever it holds: a title may hold a NUL byte, which the report quotes.
 void Print(std::FILE* to, const std::string& text) { std::fwrite(text.data(), 1, text.size(), to); }
 
-// Prints the report of the folder; 1 when it found an error.
-int Check(const QByteArray& folder) {
-    const std::vector<Finding> findings = CheckGameFolder(folder);
-    for (const QString& line : ReportLines(findings)) Print(stdout, line.toStdString() + "\n");
-    return HasErrors(findings) ? 1 : 0;
-}
-
 // Rewrites the folder's question file for the game, then prints the folder's check anew; 0 when
 // it was rewritten.
 int Convert(const QByteArray& folder) {
@@ -53,7 +46,7 @@ int Convert(const QByteArray& folder) {
     const bool converted = result.outcome == ConversionResult::Outcome::Converted;
     Print(converted ? stdout : stderr, "tarvelin-start: " + result.message + "\n");
     if (!converted) return 1;
-    Check(folder);
+    PrintReport(folder, stdout);
     return 0;
 }
 
@@ -198,7 +191,7 @@ int Run(int argc, char** argv) {
     const std::unique_ptr<QApplication> started = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
     QApplication& app = *started;
     tarvelin::Fonts::Install();
-    if (call.mode == Invocation::Mode::Check) return Check(folder);
+    if (call.mode == Invocation::Mode::Check) return PrintReport(folder, stdout);
     if (call.mode == Invocation::Mode::Convert) return Convert(folder);
 
     // Its windows are the program's as much as the game's: the same icon, the same menu entry.

@@ -46,7 +46,7 @@ std::string LineModel::ReadLine() {
         if (c == CR && position_ + 1 < size && file_[position_ + 1] == LF) break;
         ++position_;
         if (c == CtrlZ) break;
-        if (c != CR) text += c;
+        if (c != CR && text.size() < keptBytes_) text += c;
     }
     // Step 2: the skip.
     while (position_ < size && file_[position_] != CtrlZ)

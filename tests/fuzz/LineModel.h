@@ -10,7 +10,9 @@ namespace fuzzsupport {
 // The two steps of reading one line, on the whole file.
 class LineModel {
 public:
-    explicit LineModel(const std::string& file) : file_(file) {}
+    // A line's text keeps at most `keptBytes`; the rest of it is read and dropped.
+    explicit LineModel(const std::string& file, std::size_t keptBytes = std::string::npos)
+        : file_(file), keptBytes_(keptBytes) {}
 
     std::string ReadLine();
     // Bytes consumed so far: the lines read, with their breaks.
@@ -18,6 +20,7 @@ public:
 
 private:
     const std::string& file_;
+    std::size_t keptBytes_;
     std::size_t position_ = 0;
 };
 

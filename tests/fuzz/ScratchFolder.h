@@ -26,6 +26,8 @@ public:
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+    std::string Path() const { return path_.string(); }
+
     // Makes the folder the working directory until the object goes.
     class Inside {
     public:

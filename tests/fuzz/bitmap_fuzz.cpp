@@ -3,7 +3,6 @@
 // different bytes each time: both loads must give the same pixels on the button and in its
 // painting, the size the file declares and never one beyond the loader's limits, or both must
 // refuse the file with the program's message and leave the button's picture as it was.
-#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -18,6 +17,7 @@
 #include "BitmapHeader.h"
 #include "ButtonPictures.h"
 #include "GameError.h"
+#include "FuzzApplication.h"
 #include "HeapPattern.h"
 #include "ImageButton.h"
 #include "ScratchFolder.h"
@@ -106,10 +106,7 @@ const fuzzsupport::ScratchFolder& GameFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static int argc = 1;
-    static char name[] = "bitmap_fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    fuzzsupport::StartApplication();
     const fuzzsupport::ScratchFolder::Inside inside(GameFolder());
     std::filesystem::create_directory("im");
     fuzzsupport::InstallHeapPattern();

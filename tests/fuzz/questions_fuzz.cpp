@@ -17,6 +17,7 @@
 #include <string>
 
 #include "LineModel.h"
+#include "LineReader.h"
 #include "QuestionBank.h"
 #include "QuestionFile.h"
 #include "ScratchFolder.h"
@@ -117,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return ::read(fd, buffer, std::min(wanted, sizes.Next()));
     };
 
-    LineModel model(file);
+    LineModel model(file, tarvelin::LineReader::KeptBytes);
     // On the heap: clang 14 crashes evaluating this type's constant destructor for a local.
     const auto bankOnHeap = std::make_unique<tarvelin::QuestionBank>();
     tarvelin::QuestionBank& bank = *bankOnHeap;
@@ -140,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (nextTheme != tarvelin::ThemeCount + 1)
         Differs("titles handed on", std::to_string(tarvelin::ThemeCount), std::to_string(nextTheme - 1));
 
-    LineModel items(file);
+    LineModel items(file, tarvelin::LineReader::KeptBytes);
     for (int theme = 1; theme <= tarvelin::ThemeCount; ++theme) {
         items.ReadLine();
         for (int level = 1; level <= tarvelin::LevelCount; ++level)

@@ -46,9 +46,10 @@ TEST(FormatFinding, NamesSeverityFileLineAndPlace) {
 }
 
 TEST(Severity, ErrorsBreakTheGameWarningsDoNot) {
-    for (Kind kind : {Kind::NoGameFolder, Kind::FolderMissing, Kind::QuestionFileUnreadable, Kind::TooFewLines,
-                      Kind::WideEncoding, Kind::WrongEncoding, Kind::MixedEncoding, Kind::ExtraLine,
-                      Kind::FolderUnreadable, Kind::EmptyTitle, Kind::EmptyPrize, Kind::PictureUnreadable})
+    for (Kind kind : {Kind::NoGameFolder, Kind::FolderMissing, Kind::QuestionFileUnreadable, Kind::HugeQuestionFile,
+                      Kind::TooFewLines, Kind::WideEncoding, Kind::WrongEncoding, Kind::MixedEncoding, Kind::ExtraLine,
+                      Kind::FolderUnreadable, Kind::EmptyTitle, Kind::EmptyPrize, Kind::PictureUnreadable,
+                      Kind::NoUsableFont})
         EXPECT_EQ(SeverityOf(kind), Severity::Error) << kind;
     for (Kind kind : {Kind::TitleTooWide, Kind::QuestionTooLong, Kind::TooManyLines, Kind::SuspectCharacters,
                       Kind::StrayEncoding, Kind::MissingGlyph,

@@ -2,6 +2,7 @@
 // The folder check on crafted game folders: each must give exactly its findings (kind, file,
 // line), in the game's own reading, decoding and measuring.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -146,18 +147,20 @@ const Case Cases[] = {
          ASSERT_EQ(::mkfifo(QFile::encodeName(f.Path("im/kor.bmp")).constData(), 0600), 0);
      },
      {{Kind::PictureUnreadable, "im/kor.bmp", 0}}, "это не картинка BMP"},
-    {"LastLineMissing", Lines([](QList<QByteArray>& l) { l.removeLast(); }), {{Kind::TooFewLines, Q, 31}},
+    {"LastLineMissing", Lines([](QList<QByteArray>& l) { l.removeLast(); }), {{Kind::TooFewLines, Q, 0}},
      "в файле 30 строк"},
     // A question of theme 1 left out: every later line moves up, so themes 2 to 5 get questions as
     // titles, which run far under the buttons.
     {"QuestionLeftOut", Lines([](QList<QByteArray>& l) { l.removeAt(3); }),
-     {{Kind::TooFewLines, Q, 31},
+     {{Kind::TooFewLines, Q, 0},
       {Kind::TitleTooWide, Q, 7},
       {Kind::TitleTooWide, Q, 13},
       {Kind::TitleTooWide, Q, 19},
       {Kind::TitleTooWide, Q, 25}},
      "на месте названий тем 2 (строка 7), 3 (строка 13), 4 (строка 19), 5 (строка 25) стоят вопросы."},
-    {"EmptyFile", Bytes("que/vopros.txt", ""), {{Kind::TooFewLines, Q, 1}}, "тема 1 целиком"},
+    {"EmptyFile", Bytes("que/vopros.txt", ""), {{Kind::TooFewLines, Q, 0}}, "тема 1 целиком"},
+    {"QuestionFileOf20MB", Bytes("que/vopros.txt", QByteArray(20 << 20, 'x')), {{Kind::HugeQuestionFile, Q, 0}},
+     "файл вопросов огромный: 20 МБ; это не текст вопросов?"},
     {"Utf16WithMark", Encoded("UTF-16LE", true), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
     {"Utf16WithoutMark", Encoded("UTF-16LE", false), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
     {"Utf16BigEndian", Encoded("UTF-16BE", true), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
@@ -367,6 +370,22 @@ TEST(FolderCheckFolder, MissingFolderOrAFile) {
         EXPECT_EQ(findings[0].kind, Kind::NoGameFolder);
         EXPECT_TRUE(HasErrors(findings));
     }
+}
+
+// The check holds no more of a huge file than the game does, and says what it is.
+TEST(FolderCheckFolder, AQuestionFileOfAGigabyteIsAnErrorCheckedWithinBoundedMemory) {
+    CraftedFolder folder;
+    QFile file(folder.Path(Questions));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(qint64{1} << 30));  // a hole: no disk taken
+    file.close();
+    const std::vector<Finding> findings = CheckGameFolder(QFile::encodeName(folder.Path()));
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss * 1024L, 300L << 20);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].kind, Kind::HugeQuestionFile);
+    EXPECT_NE(findings[0].message.find("огромный: 1 ГБ"), std::string::npos) << findings[0].message;
 }
 
 TEST(FolderCheckFolder, LeavesTheWorkingDirectoryWhereItWas) {

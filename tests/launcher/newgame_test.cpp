@@ -2,18 +2,15 @@
 // A new game copied from the sample: where it may go, and a copy that fails leaving nothing of
 // itself behind.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cerrno>
-#include <cstring>
 
 #include "CraftedFolder.h"
 #include "NewGame.h"
+#include "SmallDisk.h"
 
 namespace tarvelin::launcher {
 namespace {
@@ -80,33 +77,6 @@ TEST(NewGame, RefusesAnyTargetInsideTheSampleAndLeavesTheSampleAsItWas) {
     EXPECT_EQ(CopySample(sample.Path(), sample.Path() + QStringLiteral("-copy")), QString());
     QDir(sample.Path() + QStringLiteral("-copy")).removeRecursively();
 }
-
-// A small file system of its own, full after a few of the sample's files.
-class SmallDisk : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(temp_.isValid());
-        disk_ = temp_.filePath(QStringLiteral("disk"));
-        ASSERT_TRUE(QDir().mkpath(disk_));
-        if (::mount("tarvelin-test", QFile::encodeName(disk_).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                    "size=24k,mode=0755") != 0)
-            GTEST_SKIP() << "no small file system for the test: mounting a tmpfs is refused here ("
-                         << std::strerror(errno) << ")";
-        mounted_ = true;
-    }
-    void TearDown() override {
-        if (mounted_) ::umount2(QFile::encodeName(disk_).constData(), MNT_DETACH);
-    }
-    unsigned long long Free() const {
-        struct statvfs info {};
-        ::statvfs(QFile::encodeName(disk_).constData(), &info);
-        return static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
-    }
-
-    QTemporaryDir temp_;
-    QString disk_;
-    bool mounted_ = false;
-};
 
 TEST_F(SmallDisk, AFullDiskIsNamedAndWhatWasCopiedIsRemoved) {
     const unsigned long long free = Free();

@@ -105,6 +105,26 @@ TEST(LauncherProgram, TheCheckPrintsOneFindingALineAndTheCountsLast) {
     EXPECT_TRUE(warned.out.endsWith(QStringLiteral("ошибок: 0, предупреждений: 1.\n"))) << warned.out.toStdString();
 }
 
+// A computer where fontconfig finds no font at all: the game would draw every text as boxes.
+TEST(LauncherProgram, TheCheckWithoutUsableFontsIsAnErrorNamingThePackages) {
+    QTemporaryDir fonts;
+    QFile config(fonts.filePath(QStringLiteral("fonts.conf")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                 "<fontconfig><cachedir>" + QFile::encodeName(fonts.filePath(QStringLiteral("cache"))) +
+                 "</cachedir></fontconfig>\n");
+    config.close();
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(config.fileName()));
+    const Outcome check = Launcher({QStringLiteral("--check"), QStringLiteral(TARVELIN_SAMPLE_DIR)});
+    qunsetenv("FONTCONFIG_FILE");
+    EXPECT_EQ(check.code, 1);
+    const QStringList printed = check.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(printed.size(), 2) << check.out.toStdString();  // nothing measured in boxes
+    EXPECT_TRUE(printed[0].startsWith(QStringLiteral("ОШИБКА: нет шрифта"))) << printed[0].toStdString();
+    EXPECT_TRUE(printed[0].contains(QStringLiteral("fonts-dejavu-core")));
+    EXPECT_TRUE(printed[0].contains(QStringLiteral("fonts-paratype")));
+}
+
 TEST(LauncherProgram, PrintsEveryFindingWholeEvenWithANulInIt) {
     CraftedFolder folder;
     QList<QByteArray> lines = CraftedFolder::SampleLines();

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "Settings.h"
+#include "SmallDisk.h"
 
 namespace tarvelin::launcher {
 namespace {
@@ -130,6 +131,27 @@ TEST_F(SettingsFile, AFileThatCannotBeWrittenIsToldAndTheValueStaysForThisRun) {
     EXPECT_TRUE(settings.Problem().contains(QStringLiteral("не сохранены"))) << settings.Problem().toStdString();
     EXPECT_EQ(settings.value(QStringLiteral("scale")).toString(), QStringLiteral("1.5"));
     EXPECT_EQ(Read(temp_.filePath(QStringLiteral("tarvelin"))), QByteArray("not a folder"));
+}
+
+// On a full disk the file in place stays whole: the new one is written beside it first.
+TEST_F(SmallDisk, SettingsOnAFullDiskAreToldAndTheOldFileStaysWhole) {
+    const QString path = disk_ + QStringLiteral("/tarvelin-start.ini");
+    {
+        Settings settings(path);
+        settings.setValue(QStringLiteral("folder"), QStringLiteral("/old"));
+        ASSERT_TRUE(settings.Problem().isEmpty()) << settings.Problem().toStdString();
+    }
+    Fill();
+    Settings settings(path);
+    settings.setValue(QStringLiteral("folder"), QString(20000, u'x'));
+    EXPECT_TRUE(settings.Problem().contains(QStringLiteral("не сохранены"))) << settings.Problem().toStdString();
+    EXPECT_EQ(Settings(path).value(QStringLiteral("folder")).toString(), QStringLiteral("/old"));
+    EXPECT_EQ(QDir(disk_).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("filler"), QStringLiteral("tarvelin-start.ini")}));
+    // Room again: the next save goes through and the problem is gone.
+    QFile::remove(disk_ + QStringLiteral("/filler"));
+    settings.setValue(QStringLiteral("folder"), QStringLiteral("/new"));
+    EXPECT_TRUE(settings.Problem().isEmpty()) << settings.Problem().toStdString();
 }
 
 }  // namespace
