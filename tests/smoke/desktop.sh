@@ -13,16 +13,34 @@ finish_desktop() {
 trap finish_desktop EXIT
 
 # own_desktop WIDTHxHEIGHT: starts the server at that size and the window manager on it, and sets
-# DISPLAY; exits with 3 when the server does not start.
+# DISPLAY; exits with 3 when no desktop starts. On a machine busy with many desktops at once
+# openbox now and then fails to come up on its new server; the desktop is then started again, up
+# to three times, so that what the script tests is the program, not the start of its desktop.
 own_desktop() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
-  helpers+=($!)
-  for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-  [[ -s "$work/display" ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 3; }
-  export DISPLAY=":$(head -n1 "$work/display")"
-  openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
-  helpers+=($!)
-  for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+  local before=("${helpers[@]}") xvfb wm
+  for attempt in 1 2 3; do
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 600); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+    if [[ -s "$work/display" ]]; then
+      export DISPLAY=":$(head -n1 "$work/display")"
+      openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+      wm=$!
+      for _ in $(seq 400); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && {
+          helpers=("${before[@]}" "$xvfb" "$wm"); return 0; }
+        kill -0 "$wm" 2>/dev/null || break
+        sleep 0.05
+      done
+      echo "desktop, try $attempt: openbox did not come up on $DISPLAY"; cat "$work/openbox.log"
+      kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true
+    else
+      echo "desktop, try $attempt: Xvfb did not start"; cat "$work/xvfb.log"
+    fi
+    kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true
+  done
+  exit 3
 }
 
 # launcher_game SAMPLE: a copy of the sample game in $work/game and a home of its own in

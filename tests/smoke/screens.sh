@@ -4,8 +4,8 @@
 # game under Xvfb with openbox at the factor the launcher chooses for that screen (FITTING prints
 # it), and checks that the main window is shown at that factor's size with its whole frame on the
 # screen, and drawn. With OUT, saves a screenshot of each screen there (screen-WIDTHxHEIGHT.png).
-# XVFB_DISPLAY is the first display number tried (99).
 set -euo pipefail
+source "$(dirname "$0")/xserver.sh"
 # The X tools print and match the window's Russian title only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
 exe=$(realpath "$1") fitting=$(realpath "$2") sample=$3 out=${4:-}
@@ -23,7 +23,7 @@ for screen in 1024x768 1366x768 1920x1080 3840x2160; do
   factor=$("$fitting" "$width" "$height")
   expected=$(awk -v f="$factor" -v w="$main_width" -v h="$main_height" \
     'BEGIN { printf "%dx%d", int(w * f + 0.5), int(h * f + 0.5) }')
-  if ! xvfb-run -a -n "${XVFB_DISPLAY:-99}" -s "-screen 0 ${screen}x24" bash -euo pipefail -c '
+  if ! with_xserver "$screen" bash -euo pipefail -c '
     exe=$1 factor=$2 width=$3 height=$4 expected=$5 shot=$6
     openbox >/dev/null 2>&1 & wm=$!
     sleep 0.5
