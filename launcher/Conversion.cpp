@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "Descriptor.h"
 #include "FileNames.h"
 #include "QuestionFile.h"
 #include "Recode.h"
@@ -31,37 +32,6 @@ std::string WriteProblem(int error) {
     case EPERM: return "в папку que нельзя записывать: нет прав";
     default: return "ошибка записи (код " + std::to_string(error) + ")";
     }
-}
-
-// A descriptor closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closes now and tells whether everything written reached the file: 0, or the errno.
-    int Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
-
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return put < 0 ? errno : ENOSPC;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return 0;
 }
 
 // Creates `name` in the folder, never over an existing entry nor through a link, and writes the

@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <utility>
+#include <string_view>
+
+#include "Descriptor.h"
 
 namespace tarvelin::launcher {
 
@@ -37,47 +39,20 @@ mode_t ModeFor(const struct stat* existing) {
     return 0666 & ~mask;
 }
 
-// Closes the descriptor when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-bool WriteAll(int fd, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote == 0) errno = ENOSPC;  // nothing taken: the disk is full
-        if (wrote <= 0) return false;
-        done += wrote;
-    }
-    return true;
-}
-
 }  // namespace
 
 FileRead ReadRegularFile(const QString& path, qint64 limit) {
     FileRead result;
     // Not blocking: a pipe opens at once and is then refused as not regular.
     const Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.get() < 0) {
+    if (fd.Get() < 0) {
         if (errno == ENOENT) return result;
         result.outcome = errno == ELOOP ? FileRead::Outcome::NotRegular : FileRead::Outcome::Failed;
         result.reason = Reason(errno);
         return result;
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
+    if (::fstat(fd.Get(), &info) != 0) {
         result.outcome = FileRead::Outcome::Failed;
         result.reason = Reason(errno);
         return result;
@@ -90,7 +65,7 @@ FileRead ReadRegularFile(const QString& path, qint64 limit) {
     QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(info.st_size, limit) + 1), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
+        const ssize_t n = ::read(fd.Get(), bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             result.outcome = FileRead::Outcome::Failed;
@@ -123,12 +98,12 @@ QString ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
     // A fresh name of our own beside it: O_EXCL creates it anew and never follows a link.
     QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral("-XXXXXX"));
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0) return QStringLiteral("не удалось записать в папку «%1»: %2").arg(folder, Reason(errno));
-    int error = ::fchmod(fd.get(), ModeFor(exists ? &existing : nullptr)) == 0 && WriteAll(fd.get(), bytes) &&
-                        ::fsync(fd.get()) == 0
-                    ? 0
-                    : errno;
-    if (::close(fd.release()) != 0 && error == 0) error = errno;
+    if (fd.Get() < 0) return QStringLiteral("не удалось записать в папку «%1»: %2").arg(folder, Reason(errno));
+    int error = ::fchmod(fd.Get(), ModeFor(exists ? &existing : nullptr)) == 0 ? 0 : errno;
+    if (error == 0) error = WriteAll(fd.Get(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (error == 0 && ::fsync(fd.Get()) != 0) error = errno;
+    const int closing = fd.Close();
+    if (error == 0) error = closing;
     if (error == 0 && ::rename(temporary.constData(), name.constData()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporary.constData());
@@ -136,7 +111,7 @@ QString ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
     }
     // The rename itself reaches the disk with the folder.
     const Descriptor directory(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() >= 0) ::fsync(directory.get());
+    if (directory.Get() >= 0) ::fsync(directory.Get());
     return {};
 }
 
