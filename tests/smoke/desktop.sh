@@ -44,11 +44,12 @@ own_desktop() {
 }
 
 # launcher_game SAMPLE: a copy of the sample game in $work/game and a home of its own in
-# $work/home, for the launcher to run in as on a fresh desktop: its own settings, no scale given.
+# $work/home, for the launcher to run in as on a fresh desktop: its own settings, no scale and no
+# full screen given.
 launcher_game() {
   mkdir "$work/game" "$work/home"
   cp -r "$1"/. "$work/game"/
-  unset QT_QPA_PLATFORM TARVELIN_SCALE QT_SCALE_FACTOR
+  unset QT_QPA_PLATFORM TARVELIN_SCALE QT_SCALE_FACTOR TARVELIN_FULL_SCREEN
   export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 }

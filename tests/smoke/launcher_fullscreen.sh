@@ -8,11 +8,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 launcher=$1 xclose=$2 sample=$3 width=$4 height=$5
 source "$(dirname "$0")/desktop.sh"
-mkdir "$work/game" "$work/home"
-cp -r "$sample"/. "$work/game"/
-unset QT_QPA_PLATFORM TARVELIN_SCALE QT_SCALE_FACTOR TARVELIN_FULL_SCREEN
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+launcher_game "$sample"
 
 own_desktop "${width}x${height}"
 
