@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
+#include <vector>
 
 #include "Descriptor.h"
 #include "FileNames.h"
@@ -69,16 +71,40 @@ std::string ReadAll(int fd, int& error) {
     }
 }
 
+// "строка 7 — из DOS (866), строки 3, 9 — из UTF-8": the lines written otherwise than the file,
+// by their encoding; a line already in the target encoding was left as it was.
+std::string StrayLines(const std::vector<StrayLine>& strays, Charset target) {
+    std::vector<Charset> charsets;
+    for (const StrayLine& stray : strays)
+        if (std::find(charsets.begin(), charsets.end(), stray.charset) == charsets.end()) charsets.push_back(stray.charset);
+    std::string text;
+    for (const Charset charset : charsets) {
+        std::string lines;
+        int count = 0;
+        for (const StrayLine& stray : strays)
+            if (stray.charset == charset) lines += (count++ ? ", " : "") + std::to_string(stray.line);
+        const bool one = count == 1;
+        text += (text.empty() ? "" : ", ") + std::string(one ? "строка " : "строки ") + lines +
+                (charset == target ? (one ? " уже была в " : " уже были в ") : " — из ") + CharsetName(charset);
+    }
+    return text;
+}
+
 std::string Done(const Recoded& recoded, const EncodingVerdict& verdict) {
-    std::string from = CharsetName(verdict.file);
-    if (!verdict.strays.empty()) from += " (с отдельными строками в другой кодировке)";
-    if (recoded.charset == Charset::Windows1251) return "файл перекодирован из " + from + " в Windows-1251";
+    const Charset target = recoded.charset;
+    const std::string into = target == Charset::Windows1251 ? "Windows-1251" : "UTF-8, а не в Windows-1251";
+    // A file already in the target encoding had only its stray lines rewritten.
+    const std::string done = verdict.file == target && !verdict.strays.empty()
+                                 ? "перекодированы строки, записанные не как весь файл: " +
+                                       StrayLines(verdict.strays, target) + "; теперь весь файл записан в " + into
+                                 : "файл перекодирован из " + CharsetName(verdict.file) + " в " + into +
+                                       (verdict.strays.empty() ? "" : "; " + StrayLines(verdict.strays, target));
+    if (target == Charset::Windows1251) return done;
     std::string signs;
     for (const std::string& sign : recoded.without1251) signs += (signs.empty() ? "" : " ") + sign;
     if (signs.empty())
-        return "файл перекодирован из " + from + " в UTF-8, а не в Windows-1251: в Windows-1251 игра приняла бы "
-               "его буквы за UTF-8. Сохраняйте файл и дальше в UTF-8";
-    return "файл перекодирован из " + from + " в UTF-8, а не в Windows-1251: в Windows-1251 нет знаков " + signs +
+        return done + ". В Windows-1251 игра приняла бы буквы файла за UTF-8. Сохраняйте файл и дальше в UTF-8";
+    return done + ". В Windows-1251 нет знаков " + signs +
            ". Игра читает UTF-8 так же правильно; сохраняйте файл и дальше в UTF-8";
 }
 
