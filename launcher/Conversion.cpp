@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Descriptor.h"
+#include "FileProblem.h"
 #include "FileNames.h"
 #include "QuestionFile.h"
 #include "Recode.h"
@@ -24,16 +25,9 @@ using Outcome = ConversionResult::Outcome;
 
 ConversionResult Failed(std::string why) { return {Outcome::Failed, "файл не перекодирован: " + std::move(why), {}}; }
 
-std::string WriteProblem(int error) {
-    switch (error) {
-    case ENOSPC: return "на диске не хватило места";
-    case EDQUOT: return "на диске кончилось место, отведённое вам";
-    case EFBIG: return "файл слишком велик для этого диска";
-    case EROFS: return "диск открыт только для чтения";
-    case EACCES:
-    case EPERM: return "в папку que нельзя записывать: нет прав";
-    default: return "ошибка записи (код " + std::to_string(error) + ")";
-    }
+// The original is kept whatever failed: the new file takes its place only once all is written.
+ConversionResult WriteFailed(int error) {
+    return Failed("в папку que не удалось записать (" + FileProblem(error) + "); прежний файл не изменился");
 }
 
 // Creates `name` in the folder, never over an existing entry nor through a link, and writes the
@@ -130,10 +124,10 @@ ConversionResult ConvertQuestionFile() {
         return Failed("que/vopros.txt — это ссылка на другой файл; перекодируйте файл там, где он лежит");
     if (!S_ISREG(info.st_mode)) return Failed("que/vopros.txt — не обычный файл");
     const Descriptor file(::openat(folder.Get(), base.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0) return Failed("файл que/vopros.txt нельзя прочитать: нет прав");
+    if (file.Get() < 0) return Failed("файл que/vopros.txt нельзя прочитать (" + FileProblem(errno) + ")");
     int error = 0;
     const std::string bytes = ReadAll(file.Get(), error);
-    if (error != 0) return Failed("файл que/vopros.txt не читается (код " + std::to_string(error) + ")");
+    if (error != 0) return Failed("файл que/vopros.txt не читается (" + FileProblem(error) + ")");
 
     const EncodingVerdict verdict = DetectEncoding(bytes);
     if (verdict.ShowsRight())
@@ -147,7 +141,7 @@ ConversionResult ConvertQuestionFile() {
     const mode_t mode = info.st_mode & 07777;
     std::string backup;
     if (const int failed = WriteBackup(folder.Get(), base, bytes, mode, backup))
-        return Failed(WriteProblem(failed) + "; прежний файл не изменился");
+        return WriteFailed(failed);
     const std::string temporary = "." + base + ".new-" + std::to_string(::getpid());
     int failed = WriteNew(folder.Get(), temporary, recoded.bytes, mode);
     if (failed == 0 && ::renameat(folder.Get(), temporary.c_str(), folder.Get(), base.c_str()) != 0) {
@@ -156,7 +150,7 @@ ConversionResult ConvertQuestionFile() {
     }
     if (failed != 0) {
         ::unlinkat(folder.Get(), backup.c_str(), 0);
-        return Failed(WriteProblem(failed) + "; прежний файл не изменился");
+        return WriteFailed(failed);
     }
     ::fsync(folder.Get());
     const std::string backupPath = folderName + "/" + backup;
