@@ -326,29 +326,35 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
 
     const LineCount count = CountLines(bytes);
     const EncodingVerdict verdict = DetectEncoding(ReadPart(View(bytes)));
-    if (verdict.file != Charset::Ascii && verdict.file != Charset::Windows1251 && verdict.file != Charset::Utf8 &&
-        verdict.WrongAsAWhole()) {
-        findings.push_back({IsWide(verdict.file) ? Kind::WideEncoding : Kind::WrongEncoding, FileName, 0,
-                            WrongEncodingMessage(verdict, count.first, bank.Encoding)});
-        return;  // every line shows wrong: its measures would mislead
-    }
-    if (verdict.WrongAsAWhole()) {
-        findings.push_back({Kind::MixedEncoding, FileName, verdict.strays.front().line, MixedEncodingMessage(verdict)});
-        return;
-    }
-
     std::array<QString, ThemeCount + 1> titles;
     for (int theme = 1; theme <= ThemeCount; ++theme)
         titles[theme] = BankText(titleBytes[theme], bank.Encoding, MeasuredCharacters);
     const int lines = count.lines;
-    if (lines < QuestionLineCount)
-        // No line to name: the missing ones are not in the file; the message says which they are.
-        findings.push_back({Kind::TooFewLines, FileName, 0,
-                            "в файле " + Lines(lines) + ", а игра читает " + std::to_string(QuestionLineCount) +
-                                ". Пустыми останутся: " + MissingPlaces(lines) +
-                                ". Если строка пропущена не в конце, а в середине, всё после неё сдвинется на "
-                                "одну строку вверх, и названиями тем станут вопросы." +
-                                ShiftHint(titles, lines) + " Проверьте, что каждый вопрос занимает ровно одну строку."});
+    // Missing lines stay missing whatever the encoding: the teacher hears of both at once.
+    const auto tooFewLines = [&] {
+        if (lines < QuestionLineCount)
+            // No line to name: the missing ones are not in the file; the message says which they are.
+            findings.push_back({Kind::TooFewLines, FileName, 0,
+                                "в файле " + Lines(lines) + ", а игра читает " + std::to_string(QuestionLineCount) +
+                                    ". Пустыми останутся: " + MissingPlaces(lines) +
+                                    ". Если строка пропущена не в конце, а в середине, всё после неё сдвинется на "
+                                    "одну строку вверх, и названиями тем станут вопросы." +
+                                    ShiftHint(titles, lines) +
+                                    " Проверьте, что каждый вопрос занимает ровно одну строку."});
+    };
+    if (verdict.file != Charset::Ascii && verdict.file != Charset::Windows1251 && verdict.file != Charset::Utf8 &&
+        verdict.WrongAsAWhole()) {
+        findings.push_back({IsWide(verdict.file) ? Kind::WideEncoding : Kind::WrongEncoding, FileName, 0,
+                            WrongEncodingMessage(verdict, count.first, bank.Encoding)});
+        tooFewLines();
+        return;  // every line shows wrong: its measures would mislead
+    }
+    if (verdict.WrongAsAWhole()) {
+        findings.push_back({Kind::MixedEncoding, FileName, verdict.strays.front().line, MixedEncodingMessage(verdict)});
+        tooFewLines();
+        return;
+    }
+    tooFewLines();
 
     std::optional<ExtraLine> extra;
     if (count.lastFilled > QuestionLineCount && count.lastFilled <= LinesKept) {
