@@ -183,7 +183,20 @@ std::string MixedEncodingMessage(const EncodingVerdict& verdict) {
            " игра прочитает весь файл как Windows-1251 и покажет непонятные буквы во всех строках." + HowToConvert;
 }
 
-std::string StrayMessage(const StrayLine& stray) {
+// The first UTF-8 part of a line otherwise in Windows-1251, as meant and as the game shows it.
+std::string PartExample(const Text& line, const EncodingEvidence& shown) {
+    const std::vector<ByteSpan> stretches = Utf8Stretches(line);
+    if (stretches.empty()) return {};
+    const Text part = line.substr(stretches.front().begin, stretches.front().end - stretches.front().begin);
+    const QString meant = QString::fromStdString(part).trimmed().left(40);
+    return ", например " + Quoted(BankText(part, shown, 80).trimmed()) + " вместо " + Quoted(meant);
+}
+
+std::string StrayMessage(const StrayLine& stray, const Text& line, const EncodingEvidence& shown) {
+    if (stray.part)
+        return "часть строки записана в UTF-8, а остальное — в Windows-1251, как весь файл: эту часть игра покажет "
+               "непонятными буквами" + PartExample(line, shown) + ". Нажмите «Перекодировать в Windows-1251» или "
+               "впишите эту часть заново.";
     if (stray.charset == Charset::Utf8)
         return "строка записана в UTF-8, а остальной файл — нет, поэтому игра читает весь файл как Windows-1251 и "
                "покажет здесь непонятные буквы. Сохраните весь файл в одной кодировке (UTF-8 или Windows-1251) или "
@@ -372,7 +385,8 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
         CheckQuestionLine(findings, line, text, BankText(text, bank.Encoding, MeasuredCharacters), bank.Encoding,
                           faces ? &*faces : nullptr, extra && extra->blank && extra->line == line);
         for (const StrayLine& stray : verdict.strays)
-            if (stray.line == line) findings.push_back({Kind::StrayEncoding, FileName, line, StrayMessage(stray)});
+            if (stray.line == line)
+                findings.push_back({Kind::StrayEncoding, FileName, line, StrayMessage(stray, text, bank.Encoding)});
     }
 
     // A Ctrl-Z after the 31st line ends a line the game never reads.

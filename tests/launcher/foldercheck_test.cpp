@@ -227,6 +227,10 @@ const Case Cases[] = {
      "Ctrl-Z"},
     {"Utf8LineIn1251File", Lines([](QList<QByteArray>& l) { l[10] = QStringLiteral("Где живёт ёж?").toUtf8(); }),
      {{Kind::StrayEncoding, Q, 11}}, "UTF-8"},
+    // A paste from a UTF-8 text into the middle of a line: that part shows wrong, the rest right.
+    {"HalfUtf8LineIn1251File",
+     Lines([](QList<QByteArray>& l) { l[10] = QStringLiteral("Где живёт ").toUtf8() + Cp1251(QStringLiteral("ёж зимой?")); }),
+     {{Kind::StrayEncoding, Q, 11}}, "вместо «Где живёт»"},
     // Other Cyrillic code pages: one error for the file, naming its encoding.
     {"Koi8", CorpusFile("sample.koi8-r.txt"), {{Kind::WrongEncoding, Q, 0}}, "в кодировке KOI8-R"},
     {"Koi8Ukrainian", CorpusFile("uk.koi8-u.txt"), {{Kind::WrongEncoding, Q, 0}}, "KOI8-R"},
