@@ -55,10 +55,20 @@ numbered_phase() {
   return "$status"
 }
 
+# configure PRESET: configures the preset's build folder where it is not configured yet or the
+# presets changed since; otherwise the build itself runs cmake again when a CMakeLists.txt changed
+# (configuring anew took a second or two per build).
+configure() {
+  local folder
+  folder=$(jq -r --arg name "$1" '.configurePresets[] | select(.name == $name) | .binaryDir // ""' CMakePresets.json)
+  folder=${folder//'${sourceDir}'/$root}
+  [[ -n $folder && -f $folder/build.ninja && $folder/CMakeCache.txt -nt CMakePresets.json ]] || cmake --preset "$1"
+}
+
 # build PRESET [TEST PRESET]: configures and builds, then lists the tests once, so that the test
 # phases that then run side by side on this build find every test list already made.
 build() {
-  cmake --preset "$1" && cmake --build --preset "$1" --parallel "$jobs" && { [[ -z ${2:-} ]] || ctest --preset "$2" -N >/dev/null; }
+  configure "$1" && cmake --build --preset "$1" --parallel "$jobs" && { [[ -z ${2:-} ]] || ctest --preset "$2" -N >/dev/null; }
 }
 
 if command -v clang++ >/dev/null; then
