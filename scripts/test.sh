@@ -7,10 +7,11 @@
 #
 # The phases overlap: the four builds run one after another with JOBS compile jobs (default:
 # every core), and each build's tests start as soon as that build is done, beside the next build.
-# The tests that start an X server run as a phase of their own, XSERVER_JOBS (12) at a time, one
-# build's after the other's: they mostly wait on the program's real clocks. Each phase writes its output to build-logs/; a phase's output is
-# printed when it ends (in full when it failed), and the phases' times at the end. Exits non-zero
-# when any phase failed.
+# The tests that start an X server run as a phase of their own per build, XSERVER_JOBS (12) at a
+# time, both builds' side by side: they mostly wait on the program's real clocks. A build that
+# is already configured is not configured again. Each phase writes its output to build-logs/; a
+# phase's output is printed when it ends (in full when it failed), and the phases' times at the
+# end. Exits non-zero when any phase failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" tests
@@ -85,9 +86,7 @@ for build in sanitize normal; do
   [[ $build == normal ]] || quick=$build-quick
   if run_phase "$build build" build "$build" "$build"; then
     start_phase "$build tests" ctest --preset "$quick" --parallel "$jobs"
-    # One build's X-server tests at a time: both builds' side by side left windows unmapped past
-    # the probes' deadlines on a busy machine.
-    start_phase "$build tests, X server" flock "$logs/.xserver" ctest --preset "$build-xserver" --parallel "$xserver_jobs"
+    start_phase "$build tests, X server" ctest --preset "$build-xserver" --parallel "$xserver_jobs"
   fi
 done
 # The package as package.sh makes it (a release build for /usr, which also shows the warnings of
