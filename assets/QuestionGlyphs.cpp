@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BuiltInPixels.h"
+
 namespace tarvelin {
 
 namespace {
@@ -91,6 +93,15 @@ QImage WithDigit(QImage glyph, int level, const QFont& digitFont) {
 
 QImage QuestionGlyph(int level, const QFont& face, double scale) {
     return WithDigit(Blank(scale), level, DigitFont(face, Scaled(DesignDigitHeight, scale)));
+}
+
+QImage BuiltInQuestionPicture(int level) {
+    static constexpr const std::uint32_t* Pictures[] = {QuestionPicture1Pixels, QuestionPicture2Pixels,
+                                                        QuestionPicture3Pixels, QuestionPicture4Pixels,
+                                                        QuestionPicture5Pixels};
+    const QImage words(reinterpret_cast<const uchar*>(Pictures[std::clamp(level, 1, Levels) - 1]), QuestionPictureSize,
+                       QuestionPictureSize, QImage::Format_ARGB32);
+    return words.convertToFormat(QImage::Format_RGB888);
 }
 
 QList<QImage> QuestionGlyphs(const QFont& face, double scale) {

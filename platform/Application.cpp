@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "BuiltInPixels.h"
 #include "Fonts.h"
 #include "Resources.h"
 #include "Scale.h"
-#include "WindowIconPixels.h"
 
 namespace tarvelin {
 

@@ -110,12 +110,13 @@ void TForma::CreateThemes() {
                                  Fonts::Sans(scale_.Px(MainLayout::TitleFont)), true);
         Tema_[theme]->SetCaption(QStringLiteral("Label"));
     }
-    // One picture a level, shared by the five themes' buttons; at another scale than 1 also drawn
-    // afresh at that scale rather than enlarged, so the digit and the outline stay sharp. What a
-    // button shows of it is made once for all buttons of that size.
-    const QFont face = Fonts::Sans(MainLayout::WindowFont);
-    const QList<QImage> glyphs = QuestionGlyphs(face);
-    const QList<QImage> drawn = scale_.Factor() == 1.0 ? glyphs : QuestionGlyphs(face, scale_.Factor());
+    // One picture a level, shared by the five themes' buttons: the built-in one, and at another
+    // scale than 1 the same drawn afresh at that scale rather than enlarged, so the digit and the
+    // outline stay sharp. What a button shows of it is made once for all buttons of that size.
+    QList<QImage> glyphs;
+    for (int level = 1; level <= LevelCount; ++level) glyphs.push_back(BuiltInQuestionPicture(level));
+    const QList<QImage> drawn =
+        scale_.Factor() == 1.0 ? glyphs : QuestionGlyphs(Fonts::Sans(MainLayout::WindowFont), scale_.Factor());
     std::array<std::optional<std::pair<QSize, ShownPicture>>, LevelCount + 1> shown;
     for (int theme = 1; theme <= ThemeCount; ++theme)
         for (int level = 1; level <= LevelCount; ++level) {
