@@ -65,21 +65,28 @@ std::string ReadAll(int fd, int& error) {
     }
 }
 
-// "строка 7 — из DOS (866), строки 3, 9 — из UTF-8": the lines written otherwise than the file,
-// by their encoding; a line already in the target encoding was left as it was.
+// "строка 7 — из DOS (866), строки 3, 9 — из UTF-8, часть строки 5 — из UTF-8": the lines written
+// otherwise than the file, by their encoding; a line already in the target encoding was left as it
+// was.
 std::string StrayLines(const std::vector<StrayLine>& strays, Charset target) {
-    std::vector<Charset> charsets;
+    std::vector<StrayLine> kinds;  // each encoding once, whole lines apart from parts
     for (const StrayLine& stray : strays)
-        if (std::find(charsets.begin(), charsets.end(), stray.charset) == charsets.end()) charsets.push_back(stray.charset);
+        if (std::none_of(kinds.begin(), kinds.end(), [&](const StrayLine& kind) {
+                return kind.charset == stray.charset && kind.part == stray.part;
+            }))
+            kinds.push_back(stray);
     std::string text;
-    for (const Charset charset : charsets) {
+    for (const StrayLine& kind : kinds) {
         std::string lines;
         int count = 0;
         for (const StrayLine& stray : strays)
-            if (stray.charset == charset) lines += (count++ ? ", " : "") + std::to_string(stray.line);
+            if (stray.charset == kind.charset && stray.part == kind.part)
+                lines += (count++ ? ", " : "") + std::to_string(stray.line);
         const bool one = count == 1;
-        text += (text.empty() ? "" : ", ") + std::string(one ? "строка " : "строки ") + lines +
-                (charset == target ? (one ? " уже была в " : " уже были в ") : " — из ") + CharsetName(charset);
+        const std::string which = kind.part ? (one ? "часть строки " : "части строк ") : (one ? "строка " : "строки ");
+        text += (text.empty() ? "" : ", ") + which + lines +
+                (kind.charset == target && !kind.part ? (one ? " уже была в " : " уже были в ") : " — из ") +
+                CharsetName(kind.charset);
     }
     return text;
 }

@@ -3,21 +3,16 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 
 #include "MainLayout.h"
 #include "Scale.h"
 #include "ScaleFactor.h"
 #include "WorkingFolder.h"
 
-#include <unistd.h>
-
-#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace tarvelin::launcher {
@@ -25,12 +20,6 @@ namespace tarvelin::launcher {
 namespace {
 
 std::optional<double> Parsed(const QString& text) { return ParseScale(text.trimmed().toStdString()); }
-
-void Prepare(QProcess& process, const QString& program, GameLook look) {
-    process.setProgram(program);
-    process.setArguments({});
-    process.setProcessEnvironment(GameEnvironment(QProcessEnvironment::systemEnvironment(), look));
-}
 
 QSize Available(QSize& frame) {
     QSize available(1, 1);
@@ -44,15 +33,14 @@ QSize Available(QSize& frame) {
 }  // namespace
 
 QProcessEnvironment GameEnvironment(QProcessEnvironment environment, GameLook look) {
-    for (const char* name : {"QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR_ROUNDING_POLICY",
-                             "QT_SCALE_FACTOR", "TARVELIN_FULL_SCREEN"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
-    if (look.fullScreen)
-        environment.insert(QStringLiteral("TARVELIN_FULL_SCREEN"), QStringLiteral("1"));
-    else
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(look.scale, 'g', 4));
-    return environment;
+    std::vector<std::string> variables;
+    for (const QString& variable : environment.toStringList()) variables.push_back(variable.toStdString());
+    QProcessEnvironment game;
+    for (const std::string& variable : launcher::GameEnvironment(std::move(variables), look)) {
+        const std::size_t equals = variable.find('=');
+        game.insert(QString::fromStdString(variable.substr(0, equals)), QString::fromStdString(variable.substr(equals + 1)));
+    }
+    return game;
 }
 
 double GameScale(const QString& setting, QSize frame) {
@@ -80,41 +68,15 @@ bool GameFits(double scale, QSize frame) {
 }
 
 bool GameFitsIn(double scale, QSize available, QSize frame) {
-    namespace L = MainLayout;
-    const Scale factor(scale);
-    return factor.Px(L::ClientWidth) + std::max(frame.width(), L::OuterWidth - L::ClientWidth) <= available.width() &&
-           factor.Px(L::ClientHeight) + std::max(frame.height(), L::OuterHeight - L::ClientHeight) <= available.height();
-}
-
-// The game inherits the working directory it is started in: entered here byte for byte, where
-// QProcess would take the folder's name as text and lose a name that is not UTF-8.
-bool StartGame(const QString& program, const QByteArray& folder, GameLook look, qint64* pid) {
-    if (program.isEmpty()) return false;
-    QProcess process;
-    Prepare(process, program, look);
-    const WorkingFolder inside(folder);
-    return inside.Entered() && process.startDetached(pid);
-}
-
-bool StillRunning(qint64 pid) {
-    // A game started detached is no child of ours: it leaves no process behind once it ends.
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    return FitsIn(scale, available.width(), available.height(), frame.width(), frame.height());
 }
 
 void HandOverToGame(const QString& program, const QByteArray& folder, const QProcessEnvironment& game) {
     if (program.isEmpty()) return;
-    const QByteArray path = QFile::encodeName(program);
-    std::vector<QByteArray> variables;
-    for (const QString& variable : game.toStringList()) variables.push_back(variable.toLocal8Bit());
-    std::vector<char*> environment;
-    for (QByteArray& variable : variables) environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    char* const arguments[] = {const_cast<char*>(path.constData()), nullptr};
-    // Left again (back where we were, to report the failure) only when the game did not start.
-    const WorkingFolder inside(folder);
-    if (!inside.Entered()) return;
-    std::fflush(nullptr);  // what the launcher printed comes before the game's own output
-    execve(path.constData(), arguments, environment.data());
+    const std::string path = QFile::encodeName(program).toStdString();
+    std::vector<std::string> environment;
+    for (const QString& variable : game.toStringList()) environment.push_back(variable.toLocal8Bit().toStdString());
+    ExecIn(folder.toStdString(), path, {path}, environment);
 }
 
 }  // namespace tarvelin::launcher

@@ -6,18 +6,11 @@
 #include <QString>
 #include <optional>
 
+#include "GameHandOver.h"
+
 namespace tarvelin::launcher {
 
-// How the game shows itself: framed at one factor for all its windows, or over the whole screen,
-// where the game takes the largest factor at which its main window fits that screen.
-struct GameLook {
-    double scale = 1.0;
-    bool fullScreen = false;
-};
-
-// The environment the game starts with: the launcher's own, with every window scaled by the one
-// factor (QT_SCALE_FACTOR) or, full screen, TARVELIN_FULL_SCREEN=1 in its place. The platform's
-// own scaling is switched off, so that the factor alone decides.
+// The environment the game starts with (GameHandOver.h), for QProcess.
 QProcessEnvironment GameEnvironment(QProcessEnvironment environment, GameLook look);
 
 // The factor for the game on this desktop: TARVELIN_SCALE when it holds one, else the launcher's
@@ -41,13 +34,6 @@ double FullScreenGameScale();
 bool GameFits(double scale, QSize frame = QSize());
 // The same for an area of that size in device pixels.
 bool GameFitsIn(double scale, QSize available, QSize frame = QSize());
-
-// Starts the game with the folder (the file system's bytes) as its working directory and leaves it
-// running. False when it could not be started; else its process id in `pid`.
-bool StartGame(const QString& program, const QByteArray& folder, GameLook look, qint64* pid = nullptr);
-
-// Whether the game started with that process id still runs.
-bool StillRunning(qint64 pid);
 
 // Replaces this process by the game, with the folder (the file system's bytes) as its working
 // directory and the given environment (GameEnvironment's): its exit code is then the launcher's,

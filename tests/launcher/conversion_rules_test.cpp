@@ -145,6 +145,21 @@ TEST_F(Conversion, AWindowsFileWithStrayLinesSaysWhichLinesWereRewritten) {
     EXPECT_EQ(result.message.find("из Windows-1251"), std::string::npos) << result.message;
 }
 
+// A line whose first words were pasted from a UTF-8 text comes out whole in Windows-1251.
+TEST_F(Conversion, ALineWithAPartInUtf8ComesOutWhole) {
+    std::vector<std::string> lines = LinesOf(Sample);
+    const std::vector<std::string> utf8 = LinesOf(Corpus("sample.utf-8.txt"));
+    const std::size_t windowsBlank = lines[8].find(' ', lines[8].find(' ') + 1), utf8Blank = utf8[8].find(' ', utf8[8].find(' ') + 1);
+    lines[8] = utf8[8].substr(0, utf8Blank) + lines[8].substr(windowsBlank);
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line;
+    WriteFile("que/vopros.txt", bytes);
+    const ConversionResult result = ConvertQuestionFile();
+    ASSERT_EQ(result.outcome, Outcome::Converted) << result.message;
+    EXPECT_EQ(ReadFile("que/vopros.txt"), Sample);
+    EXPECT_NE(result.message.find("часть строки 9 — из UTF-8"), std::string::npos) << result.message;
+}
+
 TEST_F(Conversion, KeepsEveryLineEnd) {
     const std::string text = "\xF0\xD2\xC9\xD2\xCF\xC4\xC1\r\n\xEB\xCF\xD3\xCD\xCF\xD3\n\n\xFA\xC5\xCD\xCC\xD1\r\r\n";  // KOI8-R
     WriteFile("que/vopros.txt", text);
