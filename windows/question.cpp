@@ -53,6 +53,9 @@ void TForm1::CreateControls() {
                          Fonts::Comic(scale_.Px(L::QuestionFont)), false);
     question->WrapCentred();
     PaintOnCard(*question);
+    // At a large scale its glyphs take longer to draw than the window system takes to put the
+    // card up: drawn when the question is set, they are ready by then.
+    question->KeepDrawn();
 
     const QString full = QString::number(CountdownSeconds);
     const QFont countdownFont = Fonts::Sans(scale_.Px(L::CountdownFont));
@@ -85,6 +88,7 @@ void TForm1::MakeReady() {
     ready_ = true;
     setMask(Shape->Area().translated(Shape->pos()));
     question->Screenful();  // loads the question's face, used by nothing before the first card
+    question->SetCaption(QuestionText);  // makes the memory of its kept picture
     MakeWindowAhead(*this);
 }
 
