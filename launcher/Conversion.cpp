@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
+#include <vector>
 
 #include "Descriptor.h"
+#include "FileProblem.h"
 #include "FileNames.h"
 #include "QuestionFile.h"
 #include "Recode.h"
@@ -22,16 +25,9 @@ using Outcome = ConversionResult::Outcome;
 
 ConversionResult Failed(std::string why) { return {Outcome::Failed, "файл не перекодирован: " + std::move(why), {}}; }
 
-std::string WriteProblem(int error) {
-    switch (error) {
-    case ENOSPC: return "на диске не хватило места";
-    case EDQUOT: return "на диске кончилось место, отведённое вам";
-    case EFBIG: return "файл слишком велик для этого диска";
-    case EROFS: return "диск открыт только для чтения";
-    case EACCES:
-    case EPERM: return "в папку que нельзя записывать: нет прав";
-    default: return "ошибка записи (код " + std::to_string(error) + ")";
-    }
+// The original is kept whatever failed: the new file takes its place only once all is written.
+ConversionResult WriteFailed(int error) {
+    return Failed("в папку que не удалось записать (" + FileProblem(error) + "); прежний файл не изменился");
 }
 
 // Creates `name` in the folder, never over an existing entry nor through a link, and writes the
@@ -69,16 +65,47 @@ std::string ReadAll(int fd, int& error) {
     }
 }
 
+// "строка 7 — из DOS (866), строки 3, 9 — из UTF-8, часть строки 5 — из UTF-8": the lines written
+// otherwise than the file, by their encoding; a line already in the target encoding was left as it
+// was.
+std::string StrayLines(const std::vector<StrayLine>& strays, Charset target) {
+    std::vector<StrayLine> kinds;  // each encoding once, whole lines apart from parts
+    for (const StrayLine& stray : strays)
+        if (std::none_of(kinds.begin(), kinds.end(), [&](const StrayLine& kind) {
+                return kind.charset == stray.charset && kind.part == stray.part;
+            }))
+            kinds.push_back(stray);
+    std::string text;
+    for (const StrayLine& kind : kinds) {
+        std::string lines;
+        int count = 0;
+        for (const StrayLine& stray : strays)
+            if (stray.charset == kind.charset && stray.part == kind.part)
+                lines += (count++ ? ", " : "") + std::to_string(stray.line);
+        const bool one = count == 1;
+        const std::string which = kind.part ? (one ? "часть строки " : "части строк ") : (one ? "строка " : "строки ");
+        text += (text.empty() ? "" : ", ") + which + lines +
+                (kind.charset == target && !kind.part ? (one ? " уже была в " : " уже были в ") : " — из ") +
+                CharsetName(kind.charset);
+    }
+    return text;
+}
+
 std::string Done(const Recoded& recoded, const EncodingVerdict& verdict) {
-    std::string from = CharsetName(verdict.file);
-    if (!verdict.strays.empty()) from += " (с отдельными строками в другой кодировке)";
-    if (recoded.charset == Charset::Windows1251) return "файл перекодирован из " + from + " в Windows-1251";
+    const Charset target = recoded.charset;
+    const std::string into = target == Charset::Windows1251 ? "Windows-1251" : "UTF-8, а не в Windows-1251";
+    // A file already in the target encoding had only its stray lines rewritten.
+    const std::string done = verdict.file == target && !verdict.strays.empty()
+                                 ? "перекодированы строки, записанные не как весь файл: " +
+                                       StrayLines(verdict.strays, target) + "; теперь весь файл записан в " + into
+                                 : "файл перекодирован из " + CharsetName(verdict.file) + " в " + into +
+                                       (verdict.strays.empty() ? "" : "; " + StrayLines(verdict.strays, target));
+    if (target == Charset::Windows1251) return done;
     std::string signs;
     for (const std::string& sign : recoded.without1251) signs += (signs.empty() ? "" : " ") + sign;
     if (signs.empty())
-        return "файл перекодирован из " + from + " в UTF-8, а не в Windows-1251: в Windows-1251 игра приняла бы "
-               "его буквы за UTF-8. Сохраняйте файл и дальше в UTF-8";
-    return "файл перекодирован из " + from + " в UTF-8, а не в Windows-1251: в Windows-1251 нет знаков " + signs +
+        return done + ". В Windows-1251 игра приняла бы буквы файла за UTF-8. Сохраняйте файл и дальше в UTF-8";
+    return done + ". В Windows-1251 нет знаков " + signs +
            ". Игра читает UTF-8 так же правильно; сохраняйте файл и дальше в UTF-8";
 }
 
@@ -104,10 +131,10 @@ ConversionResult ConvertQuestionFile() {
         return Failed("que/vopros.txt — это ссылка на другой файл; перекодируйте файл там, где он лежит");
     if (!S_ISREG(info.st_mode)) return Failed("que/vopros.txt — не обычный файл");
     const Descriptor file(::openat(folder.Get(), base.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0) return Failed("файл que/vopros.txt нельзя прочитать: нет прав");
+    if (file.Get() < 0) return Failed("файл que/vopros.txt нельзя прочитать (" + FileProblem(errno) + ")");
     int error = 0;
     const std::string bytes = ReadAll(file.Get(), error);
-    if (error != 0) return Failed("файл que/vopros.txt не читается (код " + std::to_string(error) + ")");
+    if (error != 0) return Failed("файл que/vopros.txt не читается (" + FileProblem(error) + ")");
 
     const EncodingVerdict verdict = DetectEncoding(bytes);
     if (verdict.ShowsRight())
@@ -121,7 +148,7 @@ ConversionResult ConvertQuestionFile() {
     const mode_t mode = info.st_mode & 07777;
     std::string backup;
     if (const int failed = WriteBackup(folder.Get(), base, bytes, mode, backup))
-        return Failed(WriteProblem(failed) + "; прежний файл не изменился");
+        return WriteFailed(failed);
     const std::string temporary = "." + base + ".new-" + std::to_string(::getpid());
     int failed = WriteNew(folder.Get(), temporary, recoded.bytes, mode);
     if (failed == 0 && ::renameat(folder.Get(), temporary.c_str(), folder.Get(), base.c_str()) != 0) {
@@ -130,7 +157,7 @@ ConversionResult ConvertQuestionFile() {
     }
     if (failed != 0) {
         ::unlinkat(folder.Get(), backup.c_str(), 0);
-        return Failed(WriteProblem(failed) + "; прежний файл не изменился");
+        return WriteFailed(failed);
     }
     ::fsync(folder.Get());
     const std::string backupPath = folderName + "/" + backup;

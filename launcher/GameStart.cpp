@@ -3,12 +3,9 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 
 #include "MainLayout.h"
 #include "Scale.h"
@@ -25,12 +22,6 @@ namespace tarvelin::launcher {
 namespace {
 
 std::optional<double> Parsed(const QString& text) { return ParseScale(text.trimmed().toStdString()); }
-
-void Prepare(QProcess& process, const QString& program, GameLook look) {
-    process.setProgram(program);
-    process.setArguments({});
-    process.setProcessEnvironment(GameEnvironment(QProcessEnvironment::systemEnvironment(), look));
-}
 
 QSize Available(QSize& frame) {
     QSize available(1, 1);
@@ -84,21 +75,6 @@ bool GameFitsIn(double scale, QSize available, QSize frame) {
     const Scale factor(scale);
     return factor.Px(L::ClientWidth) + std::max(frame.width(), L::OuterWidth - L::ClientWidth) <= available.width() &&
            factor.Px(L::ClientHeight) + std::max(frame.height(), L::OuterHeight - L::ClientHeight) <= available.height();
-}
-
-// The game inherits the working directory it is started in: entered here byte for byte, where
-// QProcess would take the folder's name as text and lose a name that is not UTF-8.
-bool StartGame(const QString& program, const QByteArray& folder, GameLook look, qint64* pid) {
-    if (program.isEmpty()) return false;
-    QProcess process;
-    Prepare(process, program, look);
-    const WorkingFolder inside(folder);
-    return inside.Entered() && process.startDetached(pid);
-}
-
-bool StillRunning(qint64 pid) {
-    // A game started detached is no child of ours: it leaves no process behind once it ends.
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
 void HandOverToGame(const QString& program, const QByteArray& folder, const QProcessEnvironment& game) {

@@ -42,13 +42,6 @@ bool GameFits(double scale, QSize frame = QSize());
 // The same for an area of that size in device pixels.
 bool GameFitsIn(double scale, QSize available, QSize frame = QSize());
 
-// Starts the game with the folder (the file system's bytes) as its working directory and leaves it
-// running. False when it could not be started; else its process id in `pid`.
-bool StartGame(const QString& program, const QByteArray& folder, GameLook look, qint64* pid = nullptr);
-
-// Whether the game started with that process id still runs.
-bool StillRunning(qint64 pid);
-
 // Replaces this process by the game, with the folder (the file system's bytes) as its working
 // directory and the given environment (GameEnvironment's): its exit code is then the launcher's,
 // and no launcher stays in memory while the game runs. Returns only when the game could not be

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <csignal>
 
 #include "Arguments.h"
 #include "Controls.h"
@@ -49,6 +50,7 @@ LauncherWindow::LauncherWindow(Settings& settings, const QString& sampleFolder, 
     setObjectName(QStringLiteral("Launcher"));
     setWindowTitle(QStringLiteral("Тарвелин — подготовка и запуск игры"));
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    running_.Ended = [this](GameEnd end) { GameEnded(end); };
     CreateControls();
     resize(860, 540);
 
@@ -266,8 +268,8 @@ void LauncherWindow::PlayClick() { Play(); }
 
 bool LauncherWindow::Play() {
     // A second game on top of the first would leave the class looking at one of two boards.
-    if (StillRunning(gamePid_)) {
-        const int windows = WindowSystem::BringToFront(gamePid_);
+    if (running_.Running()) {
+        const int windows = WindowSystem::BringToFront(running_.Pid());
         status_->setText(windows > 0 ? QStringLiteral("Игра в папке %1 ещё идёт: её окно выведено на передний план. "
                                                       "Новая игра начнётся, когда эта будет закрыта.")
                                                .arg(gameFolder_)
@@ -299,8 +301,7 @@ bool LauncherWindow::Play() {
     ShowScale();  // the desktop's frame round this window is known by now
     const bool full = settings_.value(FullScreenKey, false).toBool();
     const double scale = full ? FullScreenGameScale() : GameScale(ScaleSetting(), Frame());
-    if (!StartGame(game_, folder_, {scale, full}, &gamePid_)) {
-        gamePid_ = 0;
+    if (!running_.Start(game_, folder_, {scale, full})) {
         ErrorReport::Show(Caption, QStringLiteral("Не удалось запустить игру «%1»").arg(game_));
         return false;
     }
@@ -309,6 +310,32 @@ bool LauncherWindow::Play() {
                          .arg(ReadableFileName(folder_), full ? QStringLiteral("во весь экран, ") : QString(),
                               Percent(scale)));
     return true;
+}
+
+// Said in the status line, without a box: the teacher may be in front of the class by then.
+void LauncherWindow::GameEnded(GameEnd end) {
+    const QString folder = gameFolder_;
+    if (!end.signalled && end.code == 0) {
+        status_->setText(QStringLiteral("Игра в папке %1 закрыта.").arg(folder));
+        return;
+    }
+    if (!end.signalled) {
+        status_->setText(QStringLiteral("Игра в папке %1 закрылась с ошибкой (код выхода %2). Если игра показала "
+                                        "сообщение, что оно значит, сказано в руководстве.")
+                             .arg(folder)
+                             .arg(end.code));
+        return;
+    }
+    // A program's own faults end it by these; any other signal came from outside.
+    const bool crashed = end.code == SIGSEGV || end.code == SIGABRT || end.code == SIGBUS || end.code == SIGFPE ||
+                         end.code == SIGILL;
+    status_->setText(crashed ? QStringLiteral("Игра в папке %1 аварийно завершилась: в ней произошёл сбой (сигнал %2). "
+                                              "Нажмите «Играть», чтобы начать её снова.")
+                                   .arg(folder)
+                                   .arg(end.code)
+                             : QStringLiteral("Игра в папке %1 прервана: её процесс остановлен извне (сигнал %2).")
+                                   .arg(folder)
+                                   .arg(end.code));
 }
 
 void LauncherWindow::EditClick() { OpenEditor(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Finding.h"
+#include "GameProcess.h"
 #include "Settings.h"
 
 class QCheckBox;
@@ -70,6 +71,7 @@ private:
     void AboutClick();
     void ScaleChanged();
     void FullScreenChanged();
+    void GameEnded(GameEnd end);
 
     Settings& settings_;
     QString sample_;
@@ -89,8 +91,8 @@ private:
     QLabel* notice_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* convert_ = nullptr;
-    qint64 gamePid_ = 0;  // the game started last, while it runs
-    QString gameFolder_;  // as shown
+    GameProcess running_;  // the game started last
+    QString gameFolder_;   // as shown
 };
 
 }  // namespace tarvelin::launcher

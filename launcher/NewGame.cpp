@@ -10,8 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <vector>
+
+#include "FileProblem.h"
 
 namespace tarvelin::launcher {
 
@@ -35,10 +36,7 @@ bool Within(const QString& path, const QString& folder) {
     return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
 }
 
-QString Reason(int error) {
-    if (error == ENOSPC || error == EDQUOT) return QStringLiteral("на диске нет места");
-    return QString::fromLocal8Bit(std::strerror(error));
-}
+QString Reason(int error) { return QString::fromStdString(FileProblem(error)); }
 
 // What a copy made, so that a copy that fails leaves nothing behind: only names it made itself
 // are removed, newest first.

@@ -183,7 +183,20 @@ std::string MixedEncodingMessage(const EncodingVerdict& verdict) {
            " игра прочитает весь файл как Windows-1251 и покажет непонятные буквы во всех строках." + HowToConvert;
 }
 
-std::string StrayMessage(const StrayLine& stray) {
+// The first UTF-8 part of a line otherwise in Windows-1251, as meant and as the game shows it.
+std::string PartExample(const Text& line, const EncodingEvidence& shown) {
+    const std::vector<ByteSpan> stretches = Utf8Stretches(line);
+    if (stretches.empty()) return {};
+    const Text part = line.substr(stretches.front().begin, stretches.front().end - stretches.front().begin);
+    const QString meant = QString::fromStdString(part).trimmed().left(40);
+    return ", например " + Quoted(BankText(part, shown, 80).trimmed()) + " вместо " + Quoted(meant);
+}
+
+std::string StrayMessage(const StrayLine& stray, const Text& line, const EncodingEvidence& shown) {
+    if (stray.part)
+        return "часть строки записана в UTF-8, а остальное — в Windows-1251, как весь файл: эту часть игра покажет "
+               "непонятными буквами" + PartExample(line, shown) + ". Нажмите «Перекодировать в Windows-1251» или "
+               "впишите эту часть заново.";
     if (stray.charset == Charset::Utf8)
         return "строка записана в UTF-8, а остальной файл — нет, поэтому игра читает весь файл как Windows-1251 и "
                "покажет здесь непонятные буквы. Сохраните весь файл в одной кодировке (UTF-8 или Windows-1251) или "
@@ -326,29 +339,35 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
 
     const LineCount count = CountLines(bytes);
     const EncodingVerdict verdict = DetectEncoding(ReadPart(View(bytes)));
-    if (verdict.file != Charset::Ascii && verdict.file != Charset::Windows1251 && verdict.file != Charset::Utf8 &&
-        verdict.WrongAsAWhole()) {
-        findings.push_back({IsWide(verdict.file) ? Kind::WideEncoding : Kind::WrongEncoding, FileName, 0,
-                            WrongEncodingMessage(verdict, count.first, bank.Encoding)});
-        return;  // every line shows wrong: its measures would mislead
-    }
-    if (verdict.WrongAsAWhole()) {
-        findings.push_back({Kind::MixedEncoding, FileName, verdict.strays.front().line, MixedEncodingMessage(verdict)});
-        return;
-    }
-
     std::array<QString, ThemeCount + 1> titles;
     for (int theme = 1; theme <= ThemeCount; ++theme)
         titles[theme] = BankText(titleBytes[theme], bank.Encoding, MeasuredCharacters);
     const int lines = count.lines;
-    if (lines < QuestionLineCount)
-        // No line to name: the missing ones are not in the file; the message says which they are.
-        findings.push_back({Kind::TooFewLines, FileName, 0,
-                            "в файле " + Lines(lines) + ", а игра читает " + std::to_string(QuestionLineCount) +
-                                ". Пустыми останутся: " + MissingPlaces(lines) +
-                                ". Если строка пропущена не в конце, а в середине, всё после неё сдвинется на "
-                                "одну строку вверх, и названиями тем станут вопросы." +
-                                ShiftHint(titles, lines) + " Проверьте, что каждый вопрос занимает ровно одну строку."});
+    // Missing lines stay missing whatever the encoding: the teacher hears of both at once.
+    const auto tooFewLines = [&] {
+        if (lines < QuestionLineCount)
+            // No line to name: the missing ones are not in the file; the message says which they are.
+            findings.push_back({Kind::TooFewLines, FileName, 0,
+                                "в файле " + Lines(lines) + ", а игра читает " + std::to_string(QuestionLineCount) +
+                                    ". Пустыми останутся: " + MissingPlaces(lines) +
+                                    ". Если строка пропущена не в конце, а в середине, всё после неё сдвинется на "
+                                    "одну строку вверх, и названиями тем станут вопросы." +
+                                    ShiftHint(titles, lines) +
+                                    " Проверьте, что каждый вопрос занимает ровно одну строку."});
+    };
+    if (verdict.file != Charset::Ascii && verdict.file != Charset::Windows1251 && verdict.file != Charset::Utf8 &&
+        verdict.WrongAsAWhole()) {
+        findings.push_back({IsWide(verdict.file) ? Kind::WideEncoding : Kind::WrongEncoding, FileName, 0,
+                            WrongEncodingMessage(verdict, count.first, bank.Encoding)});
+        tooFewLines();
+        return;  // every line shows wrong: its measures would mislead
+    }
+    if (verdict.WrongAsAWhole()) {
+        findings.push_back({Kind::MixedEncoding, FileName, verdict.strays.front().line, MixedEncodingMessage(verdict)});
+        tooFewLines();
+        return;
+    }
+    tooFewLines();
 
     std::optional<ExtraLine> extra;
     if (count.lastFilled > QuestionLineCount && count.lastFilled <= LinesKept) {
@@ -366,7 +385,8 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
         CheckQuestionLine(findings, line, text, BankText(text, bank.Encoding, MeasuredCharacters), bank.Encoding,
                           faces ? &*faces : nullptr, extra && extra->blank && extra->line == line);
         for (const StrayLine& stray : verdict.strays)
-            if (stray.line == line) findings.push_back({Kind::StrayEncoding, FileName, line, StrayMessage(stray)});
+            if (stray.line == line)
+                findings.push_back({Kind::StrayEncoding, FileName, line, StrayMessage(stray, text, bank.Encoding)});
     }
 
     // A Ctrl-Z after the 31st line ends a line the game never reads.

@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cstring>
+#include <optional>
 
 #include "ByteSource.h"
 #include "Finding.h"
@@ -58,10 +59,14 @@ QStringList WideLines(const QString& text) {
     return lines;
 }
 
-Charset CharsetOfLine(const EncodingVerdict& verdict, int line) {
-    for (const StrayLine& stray : verdict.strays)
-        if (stray.line == line) return stray.charset;
-    return verdict.file;
+// A line as it was written: in its stray line's encoding, partly in UTF-8, or in the file's.
+QString LineText(std::string_view bytes, const EncodingVerdict& verdict, int line) {
+    for (const StrayLine& stray : verdict.strays) {
+        if (stray.line != line) continue;
+        if (!stray.part) return Decoded(bytes, stray.charset);
+        if (const std::optional<std::string> text = DecodedLine(bytes, verdict, line)) return QString::fromStdString(*text);
+    }
+    return Decoded(bytes, verdict.file);
 }
 
 }  // namespace
@@ -76,8 +81,8 @@ ReadTexts ReadQuestionTexts(const QByteArray& bytes) {
     } else {
         int number = 0;
         for (const QByteArray& line : GameLines(bytes))
-            lines << Decoded(std::string_view(line.constData(), static_cast<std::size_t>(line.size())),
-                             CharsetOfLine(read.encoding, ++number));
+            lines << LineText(std::string_view(line.constData(), static_cast<std::size_t>(line.size())), read.encoding,
+                              ++number);
     }
     read.lines = static_cast<int>(lines.size());
     for (int i = 0; i < QuestionLineCount && i < lines.size(); ++i) read.items[static_cast<std::size_t>(i)] = lines[i];

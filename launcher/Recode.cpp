@@ -16,10 +16,20 @@ std::size_t SequenceLength(unsigned char lead) {
     return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
-const char* CharsetOfLine(const EncodingVerdict& verdict, int line) {
-    for (const StrayLine& stray : verdict.strays)
-        if (stray.line == line) return IconvName(stray.charset);
-    return IconvName(verdict.file);
+// UTF-8 stretches kept as they are, the rest decoded from Windows-1251.
+std::optional<std::string> PartlyUtf8(std::string_view line) {
+    std::string text;
+    std::size_t at = 0;
+    for (const ByteSpan& stretch : Utf8Stretches(line)) {
+        const std::optional<std::string> before = Iconv(line.substr(at, stretch.begin - at), "CP1251", "UTF-8");
+        if (!before) return std::nullopt;
+        text += *before;
+        text += line.substr(stretch.begin, stretch.end - stretch.begin);
+        at = stretch.end;
+    }
+    const std::optional<std::string> rest = Iconv(line.substr(at), "CP1251", "UTF-8");
+    if (!rest) return std::nullopt;
+    return text + *rest;
 }
 
 // The text as UTF-8, each line decoded as it is written.
@@ -29,7 +39,7 @@ std::optional<std::string> Decoded(std::string_view bytes, const EncodingVerdict
     int line = 1;
     while (!bytes.empty()) {
         const std::size_t end = std::min(bytes.find('\n'), bytes.size() - 1) + 1;  // with its LF
-        const std::optional<std::string> part = Iconv(bytes.substr(0, end), CharsetOfLine(verdict, line), "UTF-8");
+        const std::optional<std::string> part = DecodedLine(bytes.substr(0, end), verdict, line);
         if (!part) return std::nullopt;
         text += *part;
         bytes.remove_prefix(end);
@@ -39,6 +49,12 @@ std::optional<std::string> Decoded(std::string_view bytes, const EncodingVerdict
 }
 
 }  // namespace
+
+std::optional<std::string> DecodedLine(std::string_view line, const EncodingVerdict& verdict, int number) {
+    for (const StrayLine& stray : verdict.strays)
+        if (stray.line == number) return stray.part ? PartlyUtf8(line) : Iconv(line, IconvName(stray.charset), "UTF-8");
+    return Iconv(line, IconvName(verdict.file), "UTF-8");
+}
 
 std::optional<std::string> Iconv(std::string_view bytes, const char* from, const char* to,
                                  std::vector<std::string>* missing) {

@@ -15,6 +15,11 @@ namespace tarvelin::launcher {
 std::optional<std::string> Iconv(std::string_view bytes, const char* from, const char* to,
                                  std::vector<std::string>* missing = nullptr);
 
+// A line of a file that is not wide (1-based, without its LF or with it) decoded as the verdict
+// says it is written, as UTF-8: in its stray line's encoding, partly in UTF-8 where only a part of
+// it is, else in the file's; nothing when its bytes are not valid there.
+std::optional<std::string> DecodedLine(std::string_view line, const EncodingVerdict& verdict, int number);
+
 // A question file rewritten so that the game shows it right: every line decoded as the verdict
 // says it is written, the whole written in Windows-1251, or in UTF-8 when some character has no
 // Windows-1251 form. Line ends stay as they were; a byte-order mark goes.

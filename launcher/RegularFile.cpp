@@ -9,26 +9,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "Descriptor.h"
+#include "FileProblem.h"
 
 namespace tarvelin::launcher {
 
 namespace {
 
-// The reasons a teacher meets most, in Russian; the system's words for the rest.
-QString Reason(int error) {
-    switch (error) {
-    case ENOSPC: return QStringLiteral("на диске нет места");
-    case EDQUOT: return QStringLiteral("исчерпана квота на диске");
-    case EROFS: return QStringLiteral("диск или папка открыты только для чтения");
-    case EACCES:
-    case EPERM: return QStringLiteral("нет прав на запись");
-    default: return QString::fromLocal8Bit(std::strerror(error));
-    }
-}
+QString Reason(int error) { return QString::fromStdString(FileProblem(error)); }
 
 // The mode of the file being replaced, or what a new file gets under the process's umask: a
 // temporary file starts readable by its owner only.

@@ -231,6 +231,16 @@ bool ManyDosSigns(std::string_view line) {
     return different >= 3 && signs * 3 >= high;
 }
 
+// The length of the valid UTF-8 sequence of two or more bytes that starts there, or 0.
+std::size_t Utf8SequenceAt(std::string_view line, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(line[at]);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4                    ? 4
+                                                                                 : 0;
+    bool multiByte = false;
+    return length > 0 && at + length <= line.size() && ValidUtf8(line.substr(at, length), multiByte) ? length : 0;
+}
+
 bool LooksLikeDos(std::string_view line) { return ManyDosSigns(line) || Detect(line) == Charset::Ibm866; }
 
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
@@ -245,6 +255,32 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
 }
 
 }  // namespace
+
+std::vector<ByteSpan> Utf8Stretches(std::string_view line) {
+    std::vector<ByteSpan> stretches;
+    std::size_t begin = 0;
+    int letters = 0, word = 0;  // Cyrillic letters in a row: now, and the most in this stretch
+    const auto close = [&](std::size_t end) {
+        if (word >= 3) stretches.push_back({begin, end});
+        letters = word = 0;
+    };
+    for (std::size_t at = 0; at < line.size();) {
+        const auto byte = static_cast<unsigned char>(line[at]);
+        if (byte < 0x80) {
+            letters = 0;
+            ++at;
+        } else if (const std::size_t length = Utf8SequenceAt(line, at)) {
+            letters = length == 2 && (byte == 0xD0 || byte == 0xD1) ? letters + 1 : 0;
+            word = std::max(word, letters);
+            at += length;
+        } else {
+            close(at);
+            begin = ++at;
+        }
+    }
+    close(line.size());
+    return stretches;
+}
 
 std::string CharsetName(Charset charset) { return NamesOf(charset).teacher; }
 const char* IconvName(Charset charset) { return NamesOf(charset).iconv; }
@@ -316,9 +352,14 @@ EncodingVerdict DetectEncoding(std::string_view bytes) {
     }
     verdict.file = detected;
     for (const int line : utf8) verdict.strays.push_back({line, Charset::Utf8});
+    // DOS has no Cyrillic letter on UTF-8's lead bytes D0 and D1: a line with a UTF-8 word is no DOS line.
     if (detected == Charset::Windows1251)
-        for (const int line : other)
-            if (LooksLikeDos(lineAt(line))) verdict.strays.push_back({line, Charset::Ibm866});
+        for (const int line : other) {
+            if (!Utf8Stretches(lineAt(line)).empty())
+                verdict.strays.push_back({line, Charset::Utf8, true});
+            else if (LooksLikeDos(lineAt(line)))
+                verdict.strays.push_back({line, Charset::Ibm866});
+        }
     std::sort(verdict.strays.begin(), verdict.strays.end(),
               [](const StrayLine& a, const StrayLine& b) { return a.line < b.line; });
     return verdict;

@@ -34,6 +34,9 @@ const char* IconvName(Charset charset);
 struct StrayLine {
     int line;
     Charset charset;
+    // Only a part of the line is in `charset` (Utf8Stretches), the rest is as the file: UTF-8
+    // pasted into a line of a Windows-1251 file.
+    bool part = false;
     bool operator==(const StrayLine&) const = default;
 };
 
@@ -55,10 +58,20 @@ struct EncodingVerdict {
 // UTF-8 looks at these only.
 std::string_view ReadPart(std::string_view bytes);
 
+// Where UTF-8 stands in a line among bytes that UTF-8 cannot hold: each stretch of valid UTF-8
+// (and Latin) between such bytes that spells a word of at least three Cyrillic letters, as byte
+// offsets [begin, end). Windows-1251 text never spells one by chance: Р and С are UTF-8's lead
+// bytes, but no word has three of them each before a sign.
+struct ByteSpan {
+    std::size_t begin;
+    std::size_t end;
+};
+std::vector<ByteSpan> Utf8Stretches(std::string_view line);
+
 // Looks at the bytes the game reads (the whole file, or its first 31 lines). The verdict on the
 // file is Mozilla's detector's (libuchardet) on the lines of one kind; the lines only tell a
-// mixed file apart: valid UTF-8 lines among lines that are not, or a line in DOS's 866 in a
-// Windows-1251 file.
+// mixed file apart: valid UTF-8 lines among lines that are not, a line in DOS's 866 in a
+// Windows-1251 file, or a line of that file with a part in UTF-8.
 EncodingVerdict DetectEncoding(std::string_view bytes);
 
 }  // namespace tarvelin::launcher

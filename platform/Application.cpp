@@ -8,12 +8,8 @@
 
 #include "Fonts.h"
 #include "IconSizes.h"
+#include "Resources.h"
 #include "Scale.h"
-
-// The icons live in the assets' static library, which nothing pulls into a program unless a
-// registration refers to it; the launcher has no beeper to do that. Qt's macro must stand outside
-// any namespace; a second registration of the same data is ignored.
-static void RegisterIcons() { Q_INIT_RESOURCE(assets); }
 
 namespace tarvelin {
 
@@ -52,7 +48,7 @@ void PrepareApplication(QApplication& app, const Scale& scale) {
 }
 
 void IdentifyProgram(QApplication& app) {
-    RegisterIcons();
+    RegisterResources();  // the launcher has no beeper to do it
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvelin"));
     app.setWindowIcon(ProgramIcon());
 }

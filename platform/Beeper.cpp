@@ -7,12 +7,9 @@
 #include <cstdio>
 
 #include "Guard.h"
+#include "Resources.h"
 #include "SoundModule.h"
 #include "SoundThread.h"
-
-// The resources live in a static library: nothing pulls them into the program unless this
-// registration refers to them. Qt's macro must stand outside any namespace.
-static void RegisterAssets() { Q_INIT_RESOURCE(assets); }
 
 namespace tarvelin {
 namespace {
@@ -36,7 +33,7 @@ SystemBeeper::SystemBeeper(std::function<void()> bell, QStringList soundModules)
     : bell_(bell ? std::move(bell) : [] { QApplication::beep(); }),
       soundModules_(soundModules.isEmpty() ? SoundModulePlaces(QCoreApplication::applicationDirPath())
                                            : std::move(soundModules)) {
-    RegisterAssets();
+    RegisterResources();  // the sound module reads the beeps from them
 }
 
 SystemBeeper::~SystemBeeper() = default;

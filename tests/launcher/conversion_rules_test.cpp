@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Conversion.h"
 #include "Recode.h"
@@ -112,8 +113,51 @@ TEST_F(Conversion, AMixedFileComesOutInOneEncoding) {
     std::string bytes, a, b;
     for (int line = 1; std::getline(utf8, a) && std::getline(windows, b); ++line) bytes += (line == 12 ? b : a) + "\n";
     WriteFile("que/vopros.txt", bytes);
-    ASSERT_EQ(ConvertQuestionFile().outcome, Outcome::Converted);
+    const ConversionResult result = ConvertQuestionFile();
+    ASSERT_EQ(result.outcome, Outcome::Converted);
     EXPECT_EQ(ReadFile("que/vopros.txt"), Sample);
+    EXPECT_EQ(result.message.rfind("файл перекодирован из UTF-8 в Windows-1251; строка 12 уже была в Windows-1251", 0), 0u)
+        << result.message;
+}
+
+// Lines 1 to 31 of a corpus file, each with its end.
+std::vector<std::string> LinesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+    return lines;
+}
+
+// A Windows-1251 file keeps its encoding: the message names the lines that were rewritten and
+// what they were in, never a conversion "from Windows-1251 to Windows-1251".
+TEST_F(Conversion, AWindowsFileWithStrayLinesSaysWhichLinesWereRewritten) {
+    const std::vector<std::string> windows = LinesOf(Sample), dos = LinesOf(Corpus("sample.cp866.txt")),
+                                   utf8 = LinesOf(Corpus("sample.utf-8.txt"));
+    std::string bytes;
+    for (std::size_t i = 0; i < windows.size(); ++i) bytes += i == 6 || i == 10 ? dos[i] : i == 8 ? utf8[i] : windows[i];
+    WriteFile("que/vopros.txt", bytes);
+    const ConversionResult result = ConvertQuestionFile();
+    ASSERT_EQ(result.outcome, Outcome::Converted) << result.message;
+    EXPECT_EQ(ReadFile("que/vopros.txt"), Sample);
+    for (const char* part : {"строки 7, 11 — из DOS (866)", "строка 9 — из UTF-8", "теперь весь файл записан в Windows-1251",
+                             "que/vopros.txt.bak"})
+        EXPECT_NE(result.message.find(part), std::string::npos) << part << " in: " << result.message;
+    EXPECT_EQ(result.message.find("из Windows-1251"), std::string::npos) << result.message;
+}
+
+// A line whose first words were pasted from a UTF-8 text comes out whole in Windows-1251.
+TEST_F(Conversion, ALineWithAPartInUtf8ComesOutWhole) {
+    std::vector<std::string> lines = LinesOf(Sample);
+    const std::vector<std::string> utf8 = LinesOf(Corpus("sample.utf-8.txt"));
+    const std::size_t windowsBlank = lines[8].find(' ', lines[8].find(' ') + 1), utf8Blank = utf8[8].find(' ', utf8[8].find(' ') + 1);
+    lines[8] = utf8[8].substr(0, utf8Blank) + lines[8].substr(windowsBlank);
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line;
+    WriteFile("que/vopros.txt", bytes);
+    const ConversionResult result = ConvertQuestionFile();
+    ASSERT_EQ(result.outcome, Outcome::Converted) << result.message;
+    EXPECT_EQ(ReadFile("que/vopros.txt"), Sample);
+    EXPECT_NE(result.message.find("часть строки 9 — из UTF-8"), std::string::npos) << result.message;
 }
 
 TEST_F(Conversion, KeepsEveryLineEnd) {

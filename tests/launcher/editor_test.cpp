@@ -267,6 +267,21 @@ TEST_F(EditorTest, AUtf8FileWithOneLinePastedFromWindows1251OpensEveryLineRight)
     EXPECT_EQ(FileBytes(QuestionFile()), Joined(CraftedFolder::SampleLines())) << "one encoding again";
 }
 
+// A line of the Windows-1251 file whose first words were pasted from a UTF-8 text.
+TEST_F(EditorTest, ALinePartlyInUtf8OpensRightAndIsSavedInOneEncoding) {
+    QList<QByteArray> lines = CraftedFolder::SampleLines();
+    const QString meant = Decoded(lines[8], "windows-1251");
+    const qsizetype blank = meant.indexOf(u' ', meant.indexOf(u' ') + 1);
+    lines[8] = meant.left(blank).toUtf8() + Encoded(meant.mid(blank), "windows-1251");
+    folder_.WriteLines(lines);
+    EditorDriver editor(folder_.Path());
+    EXPECT_EQ(editor.Text(9), meant);
+    EXPECT_EQ(editor.Text(10), Decoded(lines[9], "windows-1251"));
+    EXPECT_TRUE(editor.Notes().contains(QStringLiteral("Часть строки 9"))) << editor.Notes().toStdString();
+    editor.Save();
+    EXPECT_EQ(FileBytes(QuestionFile()), Joined(CraftedFolder::SampleLines())) << "one encoding again";
+}
+
 TEST_F(EditorTest, ACharacterTheGamesFontLacksIsFoundWhileTyping) {
     EditorDriver editor(folder_.Path());
     editor.Retype(2, QStringLiteral("Где мы живём? "));

@@ -73,6 +73,17 @@ std::function<void(CraftedFolder&)> CorpusFile(const char* name) {
     };
 }
 
+// The first lines of a file of the encoding corpus as the question file.
+std::function<void(CraftedFolder&)> CorpusLines(const char* name, int count) {
+    return [name, count](CraftedFolder& folder) {
+        QFile file(QStringLiteral(TARVELIN_ENCODINGS_DIR "/") + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QByteArray bytes;
+        for (int line = 0; line < count; ++line) bytes += file.readLine();
+        folder.Write(Questions, bytes);
+    };
+}
+
 // Changes some lines of the sample's question file, written back in UTF-8.
 std::function<void(CraftedFolder&)> Utf8Lines(std::function<void(QStringList&)> change) {
     return [change](CraftedFolder& folder) {
@@ -216,6 +227,10 @@ const Case Cases[] = {
      "Ctrl-Z"},
     {"Utf8LineIn1251File", Lines([](QList<QByteArray>& l) { l[10] = QStringLiteral("Где живёт ёж?").toUtf8(); }),
      {{Kind::StrayEncoding, Q, 11}}, "UTF-8"},
+    // A paste from a UTF-8 text into the middle of a line: that part shows wrong, the rest right.
+    {"HalfUtf8LineIn1251File",
+     Lines([](QList<QByteArray>& l) { l[10] = QStringLiteral("Где живёт ").toUtf8() + Cp1251(QStringLiteral("ёж зимой?")); }),
+     {{Kind::StrayEncoding, Q, 11}}, "вместо «Где живёт»"},
     // Other Cyrillic code pages: one error for the file, naming its encoding.
     {"Koi8", CorpusFile("sample.koi8-r.txt"), {{Kind::WrongEncoding, Q, 0}}, "в кодировке KOI8-R"},
     {"Koi8Ukrainian", CorpusFile("uk.koi8-u.txt"), {{Kind::WrongEncoding, Q, 0}}, "KOI8-R"},
@@ -224,6 +239,17 @@ const Case Cases[] = {
     {"Dos866", CorpusFile("ru.cp866.txt"), {{Kind::WrongEncoding, Q, 0}}, "DOS (866)"},
     {"Dos855", CorpusFile("sample.cp855.txt"), {{Kind::WrongEncoding, Q, 0}}, "DOS (855)"},
     {"ShowsWhatTheGameWouldShow", CorpusFile("sample.koi8-r.txt"), {{Kind::WrongEncoding, Q, 0}}, "«Природа» игра покажет как «"},
+    // Lines missing as well: both are told, the encoding first.
+    {"ShortFileInKoi8", CorpusLines("sample.koi8-r.txt", 5), {{Kind::WrongEncoding, Q, 0}, {Kind::TooFewLines, Q, 0}},
+     "в кодировке KOI8-R"},
+    {"ShortFileInUtf16", CorpusLines("sample.utf-16le.txt", 5),
+     {{Kind::WideEncoding, Q, 0}, {Kind::TooFewLines, Q, 0}}},
+    {"ShortUtf8FileWithAWindowsLine", Lines([](QList<QByteArray>& l) {
+         QStringDecoder decode("windows-1251");
+         for (qsizetype i = 1; i < 20; ++i) l[i] = QString(decode(l[i])).toUtf8();
+         l.resize(20);
+     }),
+     {{Kind::MixedEncoding, Q, 1}, {Kind::TooFewLines, Q, 0}}},
     // Shown right: Ukrainian and Belarusian in Windows-1251 and UTF-8.
     {"UkrainianIn1251", CorpusFile("uk.cp1251.txt"), {}},
     {"BelarusianIn1251", CorpusFile("be.cp1251.txt"), {}},

@@ -35,13 +35,17 @@ namespace {
 const QString Sample = QDir::cleanPath(QStringLiteral(TARVELIN_SAMPLE_DIR));
 
 // A stand-in for the game: notes the folder it runs in, the scale and full screen it was given, and
-// in a folder holding "stay", stays running until it is stopped (its process id in pid.txt).
+// in a folder holding "stay", stays running until it is stopped (its process id in pid.txt). It
+// ends with the exit code in "code", by a crash of its own where "crash" is, else well.
 const QByteArray FakeGame =
     "#!/bin/sh\n"
     "echo $$ > pid.txt\n"
     "pwd -P > started.txt.part\necho \"$QT_SCALE_FACTOR\" >> started.txt.part\n"
     "echo \"$TARVELIN_FULL_SCREEN\" >> started.txt.part\nmv started.txt.part started.txt\n"
-    "[ -f stay ] && exec sleep 60\n";
+    "[ -f stay ] && exec sleep 60\n"
+    "[ -f crash ] && kill -SEGV $$\n"
+    "[ -f code ] && exit \"$(cat code)\"\n"
+    "exit 0\n";
 
 class LauncherWindowTest : public testing::Test {
 protected:
@@ -224,11 +228,12 @@ TEST_F(LauncherWindowTest, PlayStartsTheGameInTheFolderWithTheScaleFactor) {
     const auto window = Open();
     window->SelectFolder(QFile::encodeName(folder.Path()));
     Click(*window, "play");
+    // Read before the event loop runs again: the stand-in soon ends, and the line then says so.
+    EXPECT_TRUE(Find<QLabel>(*window, "status")->text().contains(QStringLiteral("150%")));
     const QStringList note = Started(folder.Path());
     ASSERT_EQ(note.size(), 3);
     EXPECT_EQ(note[0], QDir(folder.Path()).canonicalPath());
     EXPECT_EQ(note[1], QStringLiteral("1.5"));
-    EXPECT_TRUE(Find<QLabel>(*window, "status")->text().contains(QStringLiteral("150%")));
 }
 
 TEST_F(LauncherWindowTest, PlayWithErrorsAsksOnceAndStartsOnlyWhenConfirmed) {
@@ -389,11 +394,11 @@ TEST_F(LauncherWindowTest, FullScreenIsRememberedAndPassedToTheGame) {
     EXPECT_TRUE(Find<QCheckBox>(*window, "fullScreen")->isChecked());
     window->SelectFolder(QFile::encodeName(folder.Path()));
     Click(*window, "play");
+    EXPECT_TRUE(Find<QLabel>(*window, "status")->text().contains(QStringLiteral("во весь экран")));
     const QStringList note = Started(folder.Path());
     ASSERT_EQ(note.size(), 3);
     EXPECT_EQ(note[1], QString()) << "no factor: the game takes the screen's";
     EXPECT_EQ(note[2], QStringLiteral("1"));
-    EXPECT_TRUE(Find<QLabel>(*window, "status")->text().contains(QStringLiteral("во весь экран")));
 }
 
 // A factor fixed on a larger screen, at which the game's window does not fit this one, is said
@@ -441,6 +446,45 @@ TEST_F(LauncherWindowTest, PlayWhileItsGameStillRunsStartsNoSecondGame) {
     QFile::remove(folder.Path(QStringLiteral("stay")));
     Click(*window, "play");
     EXPECT_EQ(Started(folder.Path()).size(), 3) << "the game ended: a new one starts";
+}
+
+// Once the game has ended, the status line says so, and how: closed, ended with an error, crashed,
+// or stopped from outside. The window goes on meanwhile: the end is heard in its event loop.
+TEST_F(LauncherWindowTest, TheStatusLineTellsThatTheGameEndedAndHow) {
+    const struct {
+        const char* name;
+        const char* file;  // what the stand-in finds in its folder
+        QByteArray contents;
+        const char* said;
+    } cases[] = {
+        {"closed", nullptr, {}, "закрыта."},
+        {"error", "code", "3", "закрылась с ошибкой (код выхода 3)"},
+        {"crash", "crash", {}, "аварийно завершилась"},
+        {"stopped", "stay", {}, "остановлен извне (сигнал 15)"},
+    };
+    for (const auto& c : cases) {
+        CraftedFolder folder;
+        if (c.file) {
+            QFile note(folder.Path(QString::fromLatin1(c.file)));
+            ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+            note.write(c.contents);
+        }
+        const auto window = Open();
+        window->SelectFolder(QFile::encodeName(folder.Path()));
+        Click(*window, "play");
+        ASSERT_EQ(Started(folder.Path()).size(), 3) << c.name;
+        auto* status = Find<QLabel>(*window, "status");
+        if (std::string_view(c.name) == "stopped") {
+            EXPECT_TRUE(status->text().startsWith(QStringLiteral("Игра запущена"))) << status->text().toStdString();
+            QFile pidFile(folder.Path(QStringLiteral("pid.txt")));
+            ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+            ::kill(static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong()), SIGTERM);
+        }
+        const QString expected = QString::fromUtf8(c.said);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return status->text().contains(expected); }, 10000))
+            << c.name << ": " << status->text().toStdString();
+        EXPECT_TRUE(status->text().contains(QDir::toNativeSeparators(folder.Path()).section(u'/', -1))) << c.name;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // (tools/encoding-corpus.sh), and files mixed line by line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -115,6 +116,66 @@ int HighBytes(const std::string& line) {
     int high = 0;
     for (const char c : line) high += static_cast<unsigned char>(c) >= 0x80;
     return high;
+}
+
+// Where the text after a line's n-th blank starts.
+std::size_t AfterBlanks(const std::string& line, std::size_t blanks) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < blanks; ++i) at = line.find(' ', at) + 1;
+    return at;
+}
+
+// Whether a UTF-8 text has a word of three Cyrillic letters or more (six bytes of them).
+bool HasLongWord(const std::string& text) {
+    std::istringstream words(text);
+    for (std::string word; words >> word;)
+        if (std::count_if(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) >= 6)
+            return true;
+    return false;
+}
+
+// Every question of the sample and of the Russian, Ukrainian and Belarusian texts, its first half
+// pasted from UTF-8 into the Windows-1251 file, is found as a line with a part in UTF-8 (where that
+// half holds a word, not only short ones, and the other half holds letters: else the line is all
+// UTF-8); the rest of the file stays Windows-1251, and only that part shows wrong.
+TEST(EncodingVerdict, FindsTheUtf8PartOfALineAndNoOther) {
+    for (const char* text : {"sample", "ru", "uk", "be"}) {
+        const std::vector<std::string> windows = SampleLines((std::string(text) + ".cp1251.txt").c_str()),
+                                       utf8 = SampleLines((std::string(text) + ".utf-8.txt").c_str());
+        int tried = 0;
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            const auto blanks = static_cast<std::size_t>(std::count(windows[i].begin(), windows[i].end(), ' '));
+            const std::size_t pasted = AfterBlanks(utf8[i], blanks / 2);
+            const std::string rest = windows[i].substr(AfterBlanks(windows[i], blanks / 2));
+            if (blanks < 4 || !HasLongWord(utf8[i].substr(0, pasted)) || HighBytes(rest) == 0) continue;
+            auto lines = windows;
+            lines[i] = utf8[i].substr(0, pasted) + rest;
+            const EncodingVerdict verdict = DetectEncoding(Join(lines));
+            const int line = static_cast<int>(i) + 1;
+            EXPECT_EQ(verdict.file, Charset::Windows1251) << text << ", line " << line;
+            EXPECT_EQ(verdict.strays, (std::vector<StrayLine>{{line, Charset::Utf8, true}})) << text << ", line " << line;
+            EXPECT_FALSE(verdict.ShowsRight());
+            EXPECT_FALSE(verdict.WrongAsAWhole());
+            // The part found is what was pasted, and nothing of the Windows-1251 rest but blanks
+            // and Latin.
+            const std::vector<ByteSpan> parts = Utf8Stretches(lines[i]);
+            ASSERT_EQ(parts.size(), 1u) << text << ", line " << line;
+            EXPECT_EQ(parts[0].begin, 0u);
+            EXPECT_GE(parts[0].end, pasted) << text << ", line " << line;
+            const std::string beyond = lines[i].substr(pasted, parts[0].end - pasted);
+            EXPECT_EQ(HighBytes(beyond), 0) << text << ", line " << line << ": " << lines[i];
+            ++tried;
+        }
+        EXPECT_GE(tried, 10) << text;
+    }
+}
+
+// Windows-1251 text that happens to hold valid UTF-8 pairs (С» is D1 BB, РЁ is D0 A8) has no
+// UTF-8 part.
+TEST(EncodingVerdict, WindowsTextWithPairsThatAreUtf8IsNoUtf8Part) {
+    for (const char* line : {"Àãåíòñòâî «ÒÀÑÑ» ñîîáùàåò",
+                             "ÂÅÐÑÈß Ð¨ Ñ» Ð¸òàê"})
+        EXPECT_TRUE(Utf8Stretches(line).empty()) << line;
 }
 
 // Each line of a DOS file pasted alone into a Windows-1251 file is found, and no line of a
