@@ -3,6 +3,7 @@
 // The main window's layout: every position, size, font height and colour of its controls, in
 // pixels at 96 dots per inch. Positions are left, top within the parent.
 #include "Box.h"
+#include "MainWindowSize.h"
 
 namespace tarvelin::MainLayout {
 
@@ -14,13 +15,6 @@ constexpr Rgb ScoreLime = 0x00FF00;
 constexpr int WindowFont = 11;
 constexpr int TitleFont = 31;  // theme titles and the board's row and column labels
 constexpr int ScoreFont = 33;
-
-// The window itself: the outer size less a standard sizeable frame, 8 pixels at the left, right
-// and bottom and a caption bar of 31 at the top.
-constexpr int OuterWidth = 1271, OuterHeight = 732;
-constexpr int FrameWidth = 8, CaptionBar = 31;
-constexpr int ClientWidth = OuterWidth - 2 * FrameWidth;    // 1255
-constexpr int ClientHeight = OuterHeight - CaptionBar - FrameWidth;  // 693
 
 // Theme titles Tema1..Tema5 (theme t = 1..5), each followed by its five question buttons
 // spbT1..spbT5 (level l = 1..5). The titles size themselves to their text; the box is their

@@ -33,6 +33,16 @@ void SayStop(int fd) {
     }
 }
 
+std::optional<int> TakeCheckerVerdictFd() {
+    const char* value = std::getenv(CheckerVerdictVariable);
+    if (!value) return std::nullopt;
+    int fd = -1;
+    char rest = 0;
+    const bool named = std::sscanf(value, "%d%c", &fd, &rest) == 1 && fd >= 0;
+    unsetenv(CheckerVerdictVariable);
+    return named ? std::optional<int>(fd) : std::nullopt;
+}
+
 std::optional<int> AwaitCheckVerdict() {
     const char* value = std::getenv(CheckVerdictVariable);
     if (!value) return std::nullopt;

@@ -20,6 +20,13 @@ std::string CheckVerdictValue(int fd, pid_t checker);
 void SayGo(int fd);
 void SayStop(int fd);
 
+// The checker's own pipe end, when the checker is a program of its own started for the game: its
+// descriptor in this variable of the checker's environment.
+inline constexpr const char* CheckerVerdictVariable = "TARVELIN_VERDICT_FD";
+// The checker's side: the descriptor named in the environment (the variable is removed, so that
+// nothing the checker starts takes it for its own); nothing when this is no checker.
+std::optional<int> TakeCheckerVerdictFd();
+
 // The game's side: waits for the verdict named in the environment (and removes the variable).
 // Nothing when the game may show its windows: no checker, or it said go. With stop, waits until
 // the checker has ended and gives its exit code, which is then the game's.

@@ -17,7 +17,7 @@ std::vector<Finding> CheckGameFolder(const QByteArray& folder, CheckScope scope)
     const std::string name = ReadableFileName(folder).toStdString();
     // The game reads every file relative to its working directory; the check reads them the same
     // way, from inside the folder, and comes back afterwards.
-    const WorkingFolder inside(folder);
+    const WorkingFolder inside(folder.toStdString());
     if (!inside.Entered()) {
         const int error = inside.Error();
         findings.push_back({Kind::NoGameFolder, "", 0,

@@ -6,7 +6,7 @@
 namespace tarvelin::launcher {
 
 ConversionResult ConvertGameFolder(const QByteArray& folder) {
-    const WorkingFolder inside(folder);
+    const WorkingFolder inside(folder.toStdString());
     if (!inside.Entered()) return {ConversionResult::Outcome::Failed, "файл не перекодирован: в папку игры нельзя войти", {}};
     return ConvertQuestionFile();
 }

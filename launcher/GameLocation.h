@@ -4,11 +4,11 @@
 
 namespace tarvelin::launcher {
 
-// The game's program: beside the launcher's own program (an installed pair), else the one of the
-// build tree the launcher was built in, else "tarvelin" on the PATH. "" when there is none.
+// The game's program: in the programs' folder (an installed pair, ProgramPlaces.h), else the one
+// of the build tree the launcher was built in, else "tarvelin" on the PATH. "" when there is none.
 QString GameProgram();
 
-// The sample game folder: ../share/tarvelin/sample beside the launcher's program when installed,
+// The sample game folder: ../share/tarvelin/sample beside the programs' folder when installed,
 // else the source tree's sample/.
 QString SampleFolder();
 

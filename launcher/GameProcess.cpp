@@ -50,7 +50,7 @@ bool GameProcess::Start(const QString& program, const QByteArray& folder, GameLo
     int failed = 0;
     {
         // The game inherits the working directory, entered byte for byte.
-        const WorkingFolder inside(folder);
+        const WorkingFolder inside(folder.toStdString());
         failed = inside.Entered() ? ::posix_spawn(&pid, path.constData(), nullptr, &attributes, arguments,
                                                   environment.data())
                                   : inside.Error();

@@ -12,9 +12,7 @@
 #include "ScaleFactor.h"
 #include "WorkingFolder.h"
 
-#include <unistd.h>
-
-#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace tarvelin::launcher {
@@ -35,15 +33,14 @@ QSize Available(QSize& frame) {
 }  // namespace
 
 QProcessEnvironment GameEnvironment(QProcessEnvironment environment, GameLook look) {
-    for (const char* name : {"QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR_ROUNDING_POLICY",
-                             "QT_SCALE_FACTOR", "TARVELIN_FULL_SCREEN"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
-    if (look.fullScreen)
-        environment.insert(QStringLiteral("TARVELIN_FULL_SCREEN"), QStringLiteral("1"));
-    else
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(look.scale, 'g', 4));
-    return environment;
+    std::vector<std::string> variables;
+    for (const QString& variable : environment.toStringList()) variables.push_back(variable.toStdString());
+    QProcessEnvironment game;
+    for (const std::string& variable : launcher::GameEnvironment(std::move(variables), look)) {
+        const std::size_t equals = variable.find('=');
+        game.insert(QString::fromStdString(variable.substr(0, equals)), QString::fromStdString(variable.substr(equals + 1)));
+    }
+    return game;
 }
 
 double GameScale(const QString& setting, QSize frame) {
@@ -71,26 +68,15 @@ bool GameFits(double scale, QSize frame) {
 }
 
 bool GameFitsIn(double scale, QSize available, QSize frame) {
-    namespace L = MainLayout;
-    const Scale factor(scale);
-    return factor.Px(L::ClientWidth) + std::max(frame.width(), L::OuterWidth - L::ClientWidth) <= available.width() &&
-           factor.Px(L::ClientHeight) + std::max(frame.height(), L::OuterHeight - L::ClientHeight) <= available.height();
+    return FitsIn(scale, available.width(), available.height(), frame.width(), frame.height());
 }
 
 void HandOverToGame(const QString& program, const QByteArray& folder, const QProcessEnvironment& game) {
     if (program.isEmpty()) return;
-    const QByteArray path = QFile::encodeName(program);
-    std::vector<QByteArray> variables;
-    for (const QString& variable : game.toStringList()) variables.push_back(variable.toLocal8Bit());
-    std::vector<char*> environment;
-    for (QByteArray& variable : variables) environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    char* const arguments[] = {const_cast<char*>(path.constData()), nullptr};
-    // Left again (back where we were, to report the failure) only when the game did not start.
-    const WorkingFolder inside(folder);
-    if (!inside.Entered()) return;
-    std::fflush(nullptr);  // what the launcher printed comes before the game's own output
-    execve(path.constData(), arguments, environment.data());
+    const std::string path = QFile::encodeName(program).toStdString();
+    std::vector<std::string> environment;
+    for (const QString& variable : game.toStringList()) environment.push_back(variable.toLocal8Bit().toStdString());
+    ExecIn(folder.toStdString(), path, {path}, environment);
 }
 
 }  // namespace tarvelin::launcher

@@ -6,18 +6,11 @@
 #include <QString>
 #include <optional>
 
+#include "GameHandOver.h"
+
 namespace tarvelin::launcher {
 
-// How the game shows itself: framed at one factor for all its windows, or over the whole screen,
-// where the game takes the largest factor at which its main window fits that screen.
-struct GameLook {
-    double scale = 1.0;
-    bool fullScreen = false;
-};
-
-// The environment the game starts with: the launcher's own, with every window scaled by the one
-// factor (QT_SCALE_FACTOR) or, full screen, TARVELIN_FULL_SCREEN=1 in its place. The platform's
-// own scaling is switched off, so that the factor alone decides.
+// The environment the game starts with (GameHandOver.h), for QProcess.
 QProcessEnvironment GameEnvironment(QProcessEnvironment environment, GameLook look);
 
 // The factor for the game on this desktop: TARVELIN_SCALE when it holds one, else the launcher's

@@ -32,47 +32,13 @@ mode_t ModeFor(const struct stat* existing) {
 }  // namespace
 
 FileRead ReadRegularFile(const QString& path, qint64 limit) {
+    const SmallFile read = ReadSmallFile(QFile::encodeName(path).toStdString(), limit);
     FileRead result;
-    // Not blocking: a pipe opens at once and is then refused as not regular.
-    const Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        if (errno == ENOENT) return result;
-        result.outcome = errno == ELOOP ? FileRead::Outcome::NotRegular : FileRead::Outcome::Failed;
-        result.reason = Reason(errno);
-        return result;
-    }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        result.outcome = FileRead::Outcome::Failed;
-        result.reason = Reason(errno);
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        result.outcome = FileRead::Outcome::NotRegular;
-        return result;
-    }
-    // One byte more than allowed tells a file that grew since it was measured.
-    QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(info.st_size, limit) + 1), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.Get(), bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            result.outcome = FileRead::Outcome::Failed;
-            result.reason = Reason(errno);
-            return result;
-        }
-        if (n == 0) break;
-        got += n;
-    }
-    if (info.st_size > limit || got > limit) {
-        result.outcome = FileRead::Outcome::TooLarge;
-        result.size = std::max<qint64>(info.st_size, got);
-        return result;
-    }
-    bytes.truncate(got);
-    result.outcome = FileRead::Outcome::Read;
-    result.bytes = bytes;
+    result.outcome = read.outcome;
+    result.bytes = QByteArray::fromStdString(read.bytes);
+    result.size = read.size;
+    if (read.outcome == FileRead::Outcome::Failed || read.outcome == FileRead::Outcome::NotRegular)
+        result.reason = read.error ? Reason(read.error) : QString();
     return result;
 }
 

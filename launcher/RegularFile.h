@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "SmallFile.h"
+
 namespace tarvelin::launcher {
 
 // Reading and replacing a small file of the launcher's own so that nothing else is ever touched:
@@ -10,7 +12,7 @@ namespace tarvelin::launcher {
 // opened for reading (a pipe would block) nor written through (a link would carry the write to
 // its target).
 struct FileRead {
-    enum class Outcome { Read, Absent, NotRegular, TooLarge, Failed };
+    using Outcome = SmallFile::Outcome;
     Outcome outcome = Outcome::Absent;
     QByteArray bytes;       // when Read
     qint64 size = 0;        // when TooLarge: the file's size

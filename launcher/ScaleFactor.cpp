@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "MainLayout.h"
+#include "MainWindowSize.h"
 
 namespace tarvelin::launcher {
 
@@ -47,6 +47,19 @@ double ChooseScale(std::optional<double> fromEnvironment, std::optional<double> 
                    int availableHeight, int frameWidth, int frameHeight) {
     if (const auto fixed = FixedScale(fromEnvironment, fromSetting)) return *fixed;
     return FittingScale(availableWidth, availableHeight, frameWidth, frameHeight);
+}
+
+bool FitsIn(double scale, int availableWidth, int availableHeight, int frameWidth, int frameHeight) {
+    namespace L = MainLayout;
+    // Rounded as the game's windows round their design pixels.
+    const auto px = [scale](int designPixels) { return static_cast<int>(std::lround(designPixels * scale)); };
+    return px(L::ClientWidth) + std::max(frameWidth, L::OuterWidth - L::ClientWidth) <= availableWidth &&
+           px(L::ClientHeight) + std::max(frameHeight, L::OuterHeight - L::ClientHeight) <= availableHeight;
+}
+
+std::string TooLargeWarning(bool fixed, bool fits, double scale) {
+    if (!fixed || fits) return {};
+    return "в масштабе " + std::to_string(std::lround(scale * 100)) + "% окно игры не поместится на этом экране";
 }
 
 }  // namespace tarvelin::launcher

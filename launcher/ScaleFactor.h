@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tarvelin::launcher {
@@ -26,5 +27,13 @@ std::optional<double> FixedScale(std::optional<double> fromEnvironment, std::opt
 // The factor for the game: the one fixed by the user, else the one that fits.
 double ChooseScale(std::optional<double> fromEnvironment, std::optional<double> fromSetting, int availableWidth,
                    int availableHeight, int frameWidth = 0, int frameHeight = 0);
+
+// Whether the framed main window at that factor fits an available area of the given size in
+// device pixels, with the desktop's frame where known (else the design's).
+bool FitsIn(double scale, int availableWidth, int availableHeight, int frameWidth = 0, int frameHeight = 0);
+
+// What the teacher is told when the factor they fixed makes the main window larger than the
+// screen ("" when it fits or the factor was not fixed): the game starts all the same.
+std::string TooLargeWarning(bool fixed, bool fits, double scale);
 
 }  // namespace tarvelin::launcher

@@ -4,28 +4,41 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <optional>
 
+#include "IniText.h"
 #include "RegularFile.h"
+#include "SettingsPlace.h"
 
 namespace tarvelin::launcher {
 
 namespace {
 
-// The INI text itself is QSettings' own, read and written on a private copy: its quoting and
-// escaping stay Qt's, and files written by earlier versions keep working.
+// The INI text is written by QSettings, on a private copy: its quoting and escaping stay Qt's, and
+// files written by earlier versions keep working.
 const QString CopyName = QStringLiteral("settings.ini");
 
-QMap<QString, QVariant> ParseIni(const QByteArray& bytes) {
+// Read without Qt's help (IniText.h), as tarvelin-start reads the same file before any Qt is
+// loaded; what QSettings writes reads back alike.
+QMap<QString, QVariant> ValuesOf(const QByteArray& bytes) {
     QMap<QString, QVariant> values;
-    QTemporaryDir dir;
-    QFile copy(dir.filePath(CopyName));
-    if (!dir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) return values;
-    copy.close();
-    const QSettings ini(copy.fileName(), QSettings::IniFormat);
-    for (const QString& key : ini.allKeys()) values.insert(key, ini.value(key));
+    for (const auto& [key, value] : ParseIni(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+        QVariant read;
+        switch (value.kind) {
+        case IniValue::Kind::Text: read = QString::fromStdString(value.text); break;
+        case IniValue::Kind::Bytes: read = QByteArray::fromStdString(value.text); break;
+        case IniValue::Kind::List: {
+            QStringList items;
+            for (const std::string& item : value.items) items << QString::fromStdString(item);
+            read = items;
+            break;
+        }
+        case IniValue::Kind::QtType:
+        case IniValue::Kind::Invalid: continue;  // none of ours
+        }
+        values.insert(QString::fromStdString(key), read);
+    }
     return values;
 }
 
@@ -47,10 +60,7 @@ QString Shown(const QString& file) { return QDir::toNativeSeparators(file); }
 
 }  // namespace
 
-QString Settings::UserFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/tarvelin/tarvelin-start.ini");
-}
+QString Settings::UserFile() { return QFile::decodeName(QByteArray::fromStdString(UserSettingsFile())); }
 
 Settings::Settings(const QString& file) : file_(file) { Load(); }
 
@@ -69,7 +79,7 @@ QString Settings::Problem() const {
 void Settings::Load() {
     const FileRead read = ReadRegularFile(file_, LargestFile);
     switch (read.outcome) {
-    case FileRead::Outcome::Read: values_ = ParseIni(read.bytes); return;
+    case FileRead::Outcome::Read: values_ = ValuesOf(read.bytes); return;
     case FileRead::Outcome::Absent: return;
     case FileRead::Outcome::NotRegular:
         readProblem_ = QStringLiteral("Файл настроек %1 — не обычный файл (канал, устройство, папка или ссылка): он не "

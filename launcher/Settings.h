@@ -4,20 +4,21 @@
 #include <QString>
 #include <QVariant>
 
+#include "SettingsPlace.h"
+
 namespace tarvelin::launcher {
 
 // The launcher's settings between runs: a few values by key, in an INI file of its own. Read once
-// when made, written whole on every change. Stands in for QSettings, with the same two calls, but
+// when made (by the reader tarvelin-start uses before any Qt, IniText.h), written whole on every
+// change. Stands in for QSettings, with the same two calls, but
 // opens only a small regular file and writes only a regular file of its own in the settings
 // folder (QSettings follows links and blocks on pipes). A file that cannot be used counts as
 // absent; Problem() tells why.
 class Settings {
 public:
-    // Where the launcher keeps its settings: tarvelin/tarvelin-start.ini in the user's
-    // configuration folder ($XDG_CONFIG_HOME, else ~/.config).
+    // Where the launcher keeps its settings (SettingsPlace.h).
     static QString UserFile();
-    // No settings file holds more than a few paths: anything larger is not ours.
-    static constexpr qint64 LargestFile = 64 * 1024;
+    static constexpr qint64 LargestFile = LargestSettingsFile;
 
     explicit Settings(const QString& file);
 

@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QList>
+#include <algorithm>
 #include <cerrno>
 
 namespace tarvelin::launcher {
@@ -12,21 +12,22 @@ namespace tarvelin::launcher {
 namespace {
 
 // chdir, one part at a time once the path is too long for one call.
-int Enter(const QByteArray& folder) {
-    if (folder.isEmpty()) return ENOENT;
-    if (::chdir(folder.constData()) == 0) return 0;
+int Enter(const std::string& folder) {
+    if (folder.empty()) return ENOENT;
+    if (::chdir(folder.c_str()) == 0) return 0;
     if (errno != ENAMETOOLONG) return errno;
-    if (folder.startsWith('/') && ::chdir("/") != 0) return errno;
-    for (const QByteArray& part : folder.split('/')) {
-        if (part.isEmpty()) continue;
-        if (::chdir(part.constData()) != 0) return errno;
+    if (folder.front() == '/' && ::chdir("/") != 0) return errno;
+    for (std::size_t start = 0; start < folder.size();) {
+        const std::size_t end = std::min(folder.find('/', start), folder.size());
+        if (end > start && ::chdir(folder.substr(start, end - start).c_str()) != 0) return errno;
+        start = end + 1;
     }
     return 0;
 }
 
 }  // namespace
 
-WorkingFolder::WorkingFolder(const QByteArray& folder) {
+WorkingFolder::WorkingFolder(const std::string& folder) {
     // Held open, so that the way back needs no name: the one before may be as deep.
     previous_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (previous_ < 0) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QByteArray>
+#include <string>
 
 namespace tarvelin::launcher {
 
@@ -10,7 +10,7 @@ namespace tarvelin::launcher {
 // its files relative to it, so neither a name that is not UTF-8 nor a deep folder stops it.
 class WorkingFolder {
 public:
-    explicit WorkingFolder(const QByteArray& folder);
+    explicit WorkingFolder(const std::string& folder);
     ~WorkingFolder();
     WorkingFolder(const WorkingFolder&) = delete;
     WorkingFolder& operator=(const WorkingFolder&) = delete;

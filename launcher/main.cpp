@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tarvelin-start: checks a game folder and starts the game in it.
+// The launcher's private program: its window, the check, the editor, the conversion, and the
+// check beside a game that tarvelin-start (FrontMain.cpp) has started; the same command line as
+// tarvelin-start's.
 #include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -30,6 +32,7 @@
 #include "LauncherWindow.h"
 #include "ScaleFactor.h"
 #include "ScreenArea.h"
+#include "WorkingFolder.h"
 #include "Settings.h"
 
 namespace {
@@ -88,6 +91,18 @@ void RememberFolder(Settings& settings, const QByteArray& folder) {
 // warn, and need the fonts); the game shows nothing until the checker's verdict (CheckVerdict.h).
 // Returns in the checker when the folder has errors: it then reports them as the window of the
 // launcher, and the game ends with its exit code. Returns 1 when the game could not be started.
+// The checker of a game that tarvelin-start has started: the verdict goes to `verdict`.
+std::optional<int> CheckForTheGame(int verdict, const QByteArray& folder) {
+    if (!HasErrors(CheckGameFolder(folder, CheckScope::Errors))) {
+        Settings settings(Settings::UserFile());
+        RememberFolder(settings, folder);
+        tarvelin::SayGo(verdict);
+        return 0;
+    }
+    tarvelin::SayStop(verdict);
+    return std::nullopt;
+}
+
 std::optional<int> CheckWhileTheGameStarts(Settings& settings, const QString& game, const QByteArray& folder,
                                            GameLook look) {
     int verdict[2];
@@ -116,9 +131,8 @@ std::optional<int> CheckWhileTheGameStarts(Settings& settings, const QString& ga
 }
 
 void WarnWhenTooLarge(const QString& setting, bool fits, double scale) {
-    if (ScaleFixed(setting) && !fits)
-        Print(stderr, "tarvelin-start: в масштабе " + std::to_string(qRound(scale * 100)) +
-                          "% окно игры не поместится на этом экране\n");
+    const std::string warning = TooLargeWarning(ScaleFixed(setting), fits, scale);
+    if (!warning.empty()) Print(stderr, "tarvelin-start: " + warning + "\n");
 }
 
 // Starts the game in a folder whose check finds no error: framed at its factor, or full screen
@@ -126,6 +140,8 @@ void WarnWhenTooLarge(const QString& setting, bool fits, double scale) {
 // Returns only when it did not: with an error in the folder (nothing), or when the game could not
 // be started (1).
 std::optional<int> HandOver(char** argv, const QByteArray& folder, bool fullScreen) {
+    // A folder that cannot be entered is reported: the game would not find its files there.
+    if (!WorkingFolder(folder.toStdString()).Entered()) return std::nullopt;
     const QString game = GameProgram();
     if (game.isEmpty()) {
         if (HasErrors(CheckGameFolder(folder, CheckScope::Errors))) return std::nullopt;
@@ -180,8 +196,12 @@ int Run(int argc, char** argv) {
     const QByteArray folder = QByteArray::fromStdString(call.folder);
     const bool start = call.mode == Invocation::Mode::Start || call.mode == Invocation::Mode::Sample;
     const QByteArray startIn = call.mode == Invocation::Mode::Sample ? QFile::encodeName(SampleFolder()) : folder;
-    if (start)
-        if (const std::optional<int> code = HandOver(argv, startIn, call.fullScreen)) return *code;
+    if (start) {
+        const std::optional<int> verdict = tarvelin::TakeCheckerVerdictFd();
+        const std::optional<int> code =
+            verdict ? CheckForTheGame(*verdict, startIn) : HandOver(argv, startIn, call.fullScreen);
+        if (code) return *code;
+    }
     // The check needs fonts but no screen, whatever platform the environment names: it runs in a
     // terminal without a display as well, and measures the same there. So does the conversion,
     // which checks again afterwards.

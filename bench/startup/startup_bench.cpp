@@ -257,7 +257,9 @@ int main(int argc, char** argv) {
         bench::PrintFigure("tarvelin-start FOLDER to first paint", Median(path.first.ms), "the game started directly",
                            Median(path.second.ms), "ms", LauncherAim);
         bench::PrintFigure("  the same, median of the pairs' ratios", Median(path.ratios), "", 1, "", LauncherAim);
-        // What no launcher linked with Qt can go below: loading itself, before its first line runs.
+        // The floor: the launcher's own start, loaded and run to its answer (tarvelin-start links no
+        // Qt and answers --version itself); above it the hand-over adds the screen's query, the
+        // checker's fork and the game's exec.
         std::vector<double> loadOnly;
         for (int run = 0; run < runs; ++run) loadOnly.push_back(RunMs({programs[2], "", {"--version"}, own}));
         const double extra = Median(path.first.ms) - Median(path.second.ms);

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# install_test.sh BUILD PREFIX MODULES SMOKE XCLOSE: installs the build into a staging folder
+# install_test.sh BUILD PREFIX MODULES SMOKE XCLOSE LIBEXEC: installs the build into a staging folder
 # (DESTDIR) and checks what is there: every program with its manual pages, the menu entry naming
 # the installed programs and folders, the icon in every size, the sample game, the sound module in
-# the module folder MODULES (relative to PREFIX); then runs the installed programs: the launcher's
+# the module folder MODULES (relative to PREFIX), the launcher's private program in LIBEXEC/tarvelin
+# beside a launcher that links no Qt; then runs the installed programs: the launcher's
 # check passes on the installed sample, and the game, started directly and through the menu's
 # sample action, closes with exit code 0.
 set -euo pipefail
 # The X tools print and match the window's Russian title only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
-build=$1 prefix=$2 modules=$3 smoke=$4 xclose=$5
+build=$1 prefix=$2 modules=$3 smoke=$4 xclose=$5 libexec=$6
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$build" >/dev/null
@@ -60,6 +61,11 @@ found=$(cd "$root" && find . -name 'libtarvelin-sound.so*')
 [[ "$found" == "./$modules/libtarvelin-sound.so" ]] || fail "the sound module is not (only) in $modules: ${found:-nowhere}"
 if [[ -f "$root/$modules/libtarvelin-sound.so" ]]; then
   [[ $(ldd "$root/$modules/libtarvelin-sound.so") == *libQt6Multimedia* ]] || fail "the sound module does not link Qt Multimedia"
+fi
+
+if [[ -x "$root/bin/tarvelin-start" ]]; then
+  [[ -x "$root/$libexec/tarvelin/tarvelin-start" ]] || fail "the launcher's private program is not in $libexec/tarvelin"
+  readelf -d "$root/bin/tarvelin-start" | grep NEEDED | grep -qi qt && fail "bin/tarvelin-start links Qt"
 fi
 
 sample="$root/share/tarvelin/sample"

@@ -37,7 +37,7 @@ TEST_F(SmallDisk, EveryWriterNamesAFullDiskInTheSameWords) {
 
     std::string converted;
     {
-        const WorkingFolder inside(QFile::encodeName(game));
+        const WorkingFolder inside(QFile::encodeName(game).toStdString());
         ASSERT_TRUE(inside.Entered());
         const ConversionResult result = ConvertQuestionFile();
         EXPECT_EQ(result.outcome, ConversionResult::Outcome::Failed);

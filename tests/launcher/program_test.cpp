@@ -22,10 +22,11 @@ struct Outcome {
 };
 
 Outcome RunProgram(const QString& program, const QStringList& arguments, const QString& workingDirectory = QString(),
-            const QString& configHome = QString()) {
+            const QString& configHome = QString(), const QString& platform = QStringLiteral("offscreen")) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (platform == QStringLiteral("xcb")) environment.remove(QStringLiteral("DISPLAY"));  // one that cannot start
     // Settings go to the test's own folder, never the user's.
     static const QTemporaryDir unused;
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.isEmpty() ? unused.path() : configHome);
@@ -271,6 +272,45 @@ TEST_F(SettingsOfInstalledLauncher, ALinkInPlaceOfTheSettingsIsNotWrittenThrough
     ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
     EXPECT_EQ(precious.readAll(), QByteArray("the teacher's own file\n"));
     EXPECT_TRUE(QFileInfo(SettingsFile()).isSymLink());
+}
+
+// tarvelin-start hands over to the game by itself where it needs no screen (full screen): the game
+// here waits for the check's verdict as the real one does, until the checker has ended.
+class FrontHandOver : public SettingsOfInstalledLauncher {
+protected:
+    void SetUp() override {
+        SettingsOfInstalledLauncher::SetUp();
+        QFile game(root_.filePath(QStringLiteral("bin/tarvelin")));
+        ASSERT_TRUE(game.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        game.write("#!/bin/sh\n"
+                   "eval \"exec 3<&${TARVELIN_CHECK_VERDICT%%:*}\"\n"
+                   "said=$(head -c 1 <&3)\n"
+                   "cat <&3 >/dev/null\n"
+                   "echo \"${TARVELIN_FULL_SCREEN}:${said:-go}\" > started.txt\n"
+                   "exit 7\n");
+    }
+};
+
+TEST_F(FrontHandOver, AFolderWithoutErrorsPlaysFullScreenOnceTheCheckSaysGoAndIsRemembered) {
+    CraftedFolder folder;
+    const Outcome started = Start({QStringLiteral("--full-screen"), folder.Path()});
+    EXPECT_EQ(started.code, 7) << started.err.toStdString();
+    EXPECT_EQ(Note(folder.Path()), QStringList{QStringLiteral("1:go")});
+    QFile settings(SettingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains(QFile::encodeName(QDir(folder.Path()).absolutePath())));
+}
+
+TEST_F(FrontHandOver, AFolderWithErrorsIsReportedAndTheGameToldToStop) {
+    CraftedFolder folder;
+    folder.Remove(QStringLiteral("que/vopros.txt"));
+    // The launcher's window, which would show the report, cannot open here: the checker says stop
+    // and ends.
+    const Outcome started =
+        RunProgram(launcher_, {QStringLiteral("--full-screen"), folder.Path()}, QString(), root_.path(), QStringLiteral("xcb"));
+    EXPECT_EQ(Note(folder.Path()), QStringList{QStringLiteral("1:S")});
+    EXPECT_TRUE(started.err.contains(QStringLiteral("не найден экран"))) << started.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(SettingsFile())) << "a folder with errors is not remembered";
 }
 
 TEST_F(InstalledLauncher, TheSampleIsFoundUnderShare) {

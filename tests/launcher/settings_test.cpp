@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "Settings.h"
@@ -152,6 +154,95 @@ TEST_F(SmallDisk, SettingsOnAFullDiskAreToldAndTheOldFileStaysWhole) {
     QFile::remove(disk_ + QStringLiteral("/filler"));
     settings.setValue(QStringLiteral("folder"), QStringLiteral("/new"));
     EXPECT_TRUE(settings.Problem().isEmpty()) << settings.Problem().toStdString();
+}
+
+// The settings are read without Qt (tarvelin-start reads them before any Qt is loaded): what
+// QSettings writes, and what it reads from a file written by hand, reads back alike.
+const QVariant WrittenValues[] = {
+    QStringLiteral("/media/флешка/Моя игра, 5 \"Б\" класс"),
+    QStringLiteral("  blanks round it  "),
+    QStringLiteral("a;b=c\\d\te\nf"),
+    QStringLiteral("@not a type"),
+    QStringLiteral("1,5"),
+    QStringLiteral("math 𝔸 and a single \u00e9"),
+    QString(),
+    QByteArray("/home/u/\xc8\xe3\xf0\xe0 \x01\x7f bytes"),
+    QByteArray(),
+    QStringList{QStringLiteral("one"), QStringLiteral("two, three")},
+    true,
+    false,
+};
+
+TEST_F(SettingsFile, WhatQSettingsWritesReadsBackAlike) {
+    {
+        QSettings ini(Path(), QSettings::IniFormat);
+        int n = 0;
+        for (const QVariant& value : WrittenValues) ini.setValue(QStringLiteral("key%1").arg(n++), value);
+        ini.setValue(QStringLiteral("Section/inner"), QStringLiteral("in a section"));
+        ini.sync();
+        ASSERT_EQ(ini.status(), QSettings::NoError);
+    }
+    const Settings settings(Path());
+    const QSettings ini(Path(), QSettings::IniFormat);
+    for (int n = 0; n < int(std::size(WrittenValues)); ++n) {
+        const QString key = QStringLiteral("key%1").arg(n);
+        const QVariant read = settings.value(key), value = ini.value(key);
+        EXPECT_TRUE(read.isValid()) << key.toStdString();
+        EXPECT_EQ(read.toString(), value.toString()) << Read(Path()).toStdString();
+        EXPECT_EQ(read.toByteArray(), value.toByteArray()) << Read(Path()).toStdString();
+        if (value.typeId() != QMetaType::Bool) {  // QSettings' cache keeps the type it was given
+            EXPECT_EQ(read.toStringList(), value.toStringList()) << Read(Path()).toStdString();
+        }
+        EXPECT_EQ(read.toBool(), value.toBool()) << Read(Path()).toStdString();
+    }
+    EXPECT_EQ(settings.value(QStringLiteral("Section/inner")).toString(), QStringLiteral("in a section"));
+}
+
+// Files as a teacher or an older version may have left them: every key reads as QSettings reads it
+// (but for half of a UTF-16 pair escaped alone, which reads as U+FFFD, where QSettings keeps it).
+const char* const HandWritten[] = {
+    "[General]\nscale = 1.5 \n",
+    "; a comment\n[general]\nscale=\"  1.5\"  ; after\nfolder=/a\\\nb\n",
+    "\xEF\xBB\xBF[General]\r\nfolder=/home/u/\\x418\\x433\\x440\\x430\r\nfullScreen=true\r\n",
+    "[General]\nfolder=\"/a,b\", c\nscale=@@1\nx=\\101\\x42\\q\nempty=\n",
+    "[General]\nfolder=@ByteArray(/\\xc8\\xe3\\0)\nnone=@Invalid()\nfull=@String(x)\n",
+    "[%General]\nscale=2\n[a%20b]\nc%3Dd=e\n[General]\nwhole=\\xd835\\xdd38\n",
+    "no equals sign\n=\nkey==\"=\"\n[broken\nafter=1\n",
+};
+
+TEST_F(SettingsFile, AFileWrittenByHandReadsAsQSettingsReadsIt) {
+    for (const char* text : HandWritten) {
+        Write(Path(), text);
+        const QSettings ini(Path(), QSettings::IniFormat);
+        const Settings settings(Path());
+        QStringList keys = ini.allKeys();
+        for (const QString& key : keys) {
+            const QVariant expected = ini.value(key), read = settings.value(key);
+            EXPECT_EQ(read.toString(), expected.toString()) << text << " key " << key.toStdString();
+            EXPECT_EQ(read.toByteArray(), expected.toByteArray()) << text << " key " << key.toStdString();
+            EXPECT_EQ(read.toStringList(), expected.toStringList()) << text << " key " << key.toStdString();
+        }
+        EXPECT_FALSE(keys.isEmpty()) << text;
+    }
+}
+
+// Where the settings live is where Qt would put them.
+TEST(SettingsPlace, IsQtsConfigurationFolder) {
+    const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/teacher", "/home/teacher/.cfg"}, {"/home/teacher", ""}, {"/home/teacher/", nullptr}, {"", nullptr}};
+    for (const auto& [homeValue, configValue] : cases) {
+        qputenv("HOME", homeValue);
+        if (configValue)
+            qputenv("XDG_CONFIG_HOME", configValue);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(Settings::UserFile(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                            QStringLiteral("/tarvelin/tarvelin-start.ini"))
+            << homeValue << " " << (configValue ? configValue : "(unset)");
+    }
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", config);
 }
 
 }  // namespace

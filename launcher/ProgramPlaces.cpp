@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgramPlaces.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+namespace tarvelin::launcher {
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// "tarvelin" in the first folder of the PATH that holds it as a program.
+std::string OnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    if (!path) return {};
+    const std::string folders = path;
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string folder = folders.substr(start, end - start);
+        if (!folder.empty() && IsProgram(folder + '/' + name)) return folder + '/' + name;
+        start = end + 1;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string OwnFolder() {
+    const std::unique_ptr<char, decltype(&std::free)> own(::realpath("/proc/self/exe", nullptr), &std::free);
+    if (!own) return {};
+    const std::string path = own.get();
+    const std::size_t slash = path.rfind('/');
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string ProgramsFolder() {
+    const char* told = std::getenv(ProgramsVariable);
+    return told && *told ? told : OwnFolder();
+}
+
+bool IsProgram(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string FindGame(const std::string& programs) {
+    const std::string beside = programs + "/tarvelin";
+    if (IsProgram(beside)) return beside;
+    if (IsProgram(TARVELIN_BUILT_GAME)) return TARVELIN_BUILT_GAME;
+    return OnPath("tarvelin");
+}
+
+std::string FindSample(const std::string& programs) {
+    // The programs' folder is a canonical path: its parent is the name less its last part.
+    const std::size_t slash = programs.rfind('/');
+    if (slash != std::string::npos) {
+        const std::string installed = programs.substr(0, slash) + "/share/tarvelin/sample";
+        if (IsFolder(installed)) return installed;
+    }
+    return TARVELIN_SOURCE_SAMPLE;
+}
+
+std::string FindPrivateLauncher(const std::string& programs) {
+    const std::string installed = programs + "/" TARVELIN_LAUNCHER_FROM_PROGRAMS "/tarvelin-start";
+    if (IsProgram(installed)) return installed;
+    return IsProgram(TARVELIN_BUILT_LAUNCHER) ? TARVELIN_BUILT_LAUNCHER : "";
+}
+
+}  // namespace tarvelin::launcher
