@@ -25,6 +25,7 @@ tests=(
   pulseaudio pulseaudio-utils  # a sound server of the tests' own, whose output they record
   x11-xkb-utils  # the editor's smoke test types on a Russian keyboard
   lintian  # the package test judges the package as Debian does
+  jq  # the test command reads the presets' build folders
 )
 case "${1:-}" in
   "") ;;
@@ -33,10 +34,14 @@ case "${1:-}" in
   *) echo "usage: setup.sh [package|tests]" >&2; exit 2 ;;
 esac
 
+# One question to dpkg for all of them (one each took most of a second).
+declare -A installed=()
+while IFS=$'\t' read -r status name qualified; do
+  if [[ $status == "install ok installed" ]]; then installed[$name]=1 installed[$qualified]=1; fi
+done < <(dpkg-query -W -f='${Status}\t${Package}\t${binary:Package}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  [[ -n ${installed[$p]:-} ]] || missing+=("$p")
 done
 
 if ((${#missing[@]})); then

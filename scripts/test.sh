@@ -7,10 +7,11 @@
 #
 # The phases overlap: the four builds run one after another with JOBS compile jobs (default:
 # every core), and each build's tests start as soon as that build is done, beside the next build.
-# The tests that start an X server run as a phase of their own, XSERVER_JOBS (12) at a time, one
-# build's after the other's: they mostly wait on the program's real clocks. Each phase writes its output to build-logs/; a phase's output is
-# printed when it ends (in full when it failed), and the phases' times at the end. Exits non-zero
-# when any phase failed.
+# The tests that start an X server run as a phase of their own per build, XSERVER_JOBS (12) at a
+# time, both builds' side by side: they mostly wait on the program's real clocks. A build that
+# is already configured is not configured again. Each phase writes its output to build-logs/; a
+# phase's output is printed when it ends (in full when it failed), and the phases' times at the
+# end. Exits non-zero when any phase failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" tests
@@ -55,10 +56,20 @@ numbered_phase() {
   return "$status"
 }
 
+# configure PRESET: configures the preset's build folder where it is not configured yet or the
+# presets changed since; otherwise the build itself runs cmake again when a CMakeLists.txt changed
+# (configuring anew took a second or two per build).
+configure() {
+  local folder
+  folder=$(jq -r --arg name "$1" '.configurePresets[] | select(.name == $name) | .binaryDir // ""' CMakePresets.json)
+  folder=${folder//'${sourceDir}'/$root}
+  [[ -n $folder && -f $folder/build.ninja && $folder/CMakeCache.txt -nt CMakePresets.json ]] || cmake --preset "$1"
+}
+
 # build PRESET [TEST PRESET]: configures and builds, then lists the tests once, so that the test
 # phases that then run side by side on this build find every test list already made.
 build() {
-  cmake --preset "$1" && cmake --build --preset "$1" --parallel "$jobs" && { [[ -z ${2:-} ]] || ctest --preset "$2" -N >/dev/null; }
+  configure "$1" && cmake --build --preset "$1" --parallel "$jobs" && { [[ -z ${2:-} ]] || ctest --preset "$2" -N >/dev/null; }
 }
 
 if command -v clang++ >/dev/null; then
@@ -75,9 +86,7 @@ for build in sanitize normal; do
   [[ $build == normal ]] || quick=$build-quick
   if run_phase "$build build" build "$build" "$build"; then
     start_phase "$build tests" ctest --preset "$quick" --parallel "$jobs"
-    # One build's X-server tests at a time: both builds' side by side left windows unmapped past
-    # the probes' deadlines on a busy machine.
-    start_phase "$build tests, X server" flock "$logs/.xserver" ctest --preset "$build-xserver" --parallel "$xserver_jobs"
+    start_phase "$build tests, X server" ctest --preset "$build-xserver" --parallel "$xserver_jobs"
   fi
 done
 # The package as package.sh makes it (a release build for /usr, which also shows the warnings of

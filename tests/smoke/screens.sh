@@ -31,7 +31,7 @@ for screen in 1024x768 1366x768 1920x1080 3840x2160; do
     stop() { kill "$pid" "$wm" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
     trap stop EXIT
     id=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do  # up to 30 s: a game started beside many others on a busy machine
       id=$(xdotool search --onlyvisible --name "^Тарвелин$" 2>/dev/null | head -n 1 || true)
       [[ -n $id ]] && break
       sleep 0.1

@@ -49,13 +49,13 @@ struct PrivateSoundServer::Recorder {
         }
     }
 
-    // The left channel of the frames written so far.
-    std::vector<std::int16_t> Left() const {
+    // The left channel of the frames written so far, from the given one on.
+    std::vector<std::int16_t> Left(std::size_t fromFrame) const {
         QByteArray bytes;
         {
             const std::scoped_lock hold(lock);
             QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+            if (file.open(QIODevice::ReadOnly) && file.seek(static_cast<qint64>(fromFrame) * 4)) bytes = file.readAll();
         }
         std::vector<std::int16_t> left;
         left.reserve(static_cast<std::size_t>(bytes.size() / 4));
@@ -149,8 +149,8 @@ bool PrivateSoundServer::SetDefaultSink(const QString& name) const {
     return pactl.waitForFinished(10000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
 }
 
-std::vector<std::int16_t> PrivateSoundServer::Played(const QString& sink) const {
+std::vector<std::int16_t> PrivateSoundServer::Played(const QString& sink, std::size_t fromFrame) const {
     const qsizetype index = sinks_.indexOf(sink);
     if (index < 0 || index >= static_cast<qsizetype>(recorders_.size())) return {};
-    return recorders_[static_cast<std::size_t>(index)]->Left();
+    return recorders_[static_cast<std::size_t>(index)]->Left(fromFrame);
 }

@@ -27,8 +27,9 @@ public:
     // Makes the named sink the default, as the desktop's sound settings do; false where the
     // server refused.
     bool SetDefaultSink(const QString& name) const;
-    // The left channel of all that the named pipe sink has played since the server started.
-    std::vector<std::int16_t> Played(const QString& sink) const;
+    // The left channel of all that the named pipe sink has played since the server started, from
+    // the given frame on.
+    std::vector<std::int16_t> Played(const QString& sink, std::size_t fromFrame = 0) const;
 
     static constexpr int SampleRate = 44100;
 
