@@ -130,6 +130,10 @@ void LauncherWindow::CreateControls() {
     layout->addLayout(buttons);
 
     status_ = MessageLabel(this, QStringLiteral("status"));
+    // Room for two lines at all times: a message that wraps would push the buttons above it up,
+    // away from under the pointer of a teacher about to press «Играть» again.
+    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(status_);
 
     connect(choose, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseFolderClick(); }); });

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -446,6 +447,44 @@ TEST_F(LauncherWindowTest, PlayWhileItsGameStillRunsStartsNoSecondGame) {
     QFile::remove(folder.Path(QStringLiteral("stay")));
     Click(*window, "play");
     EXPECT_EQ(Started(folder.Path()).size(), 3) << "the game ended: a new one starts";
+}
+
+// The status line keeps room for a message of two lines: one that wraps ("the game still runs")
+// moves none of the buttons above it, which the teacher may be about to press again.
+TEST_F(LauncherWindowTest, AStatusOfTwoLinesMovesNoButton) {
+    CraftedFolder folder;
+    QFile stay(folder.Path(QStringLiteral("stay")));
+    ASSERT_TRUE(stay.open(QIODevice::WriteOnly));
+    stay.close();
+    // A folder of a longer name, as a teacher's often is: the message then takes two lines.
+    const QString named = temp_.filePath(QStringLiteral("Урок географии в пятом классе — моря, океаны и острова"));
+    ASSERT_TRUE(QFile::link(folder.Path(), named));
+    const auto window = Open();
+    window->SelectFolder(QFile::encodeName(named));
+    auto* status = Find<QLabel>(*window, "status");
+    const auto placeOfPlay = [&] {
+        window->layout()->activate();
+        return Find(*window, "play")->mapTo(window.get(), QPoint(0, 0)).y();
+    };
+    ASSERT_TRUE(status->text().isEmpty());
+    const int before = placeOfPlay();
+
+    Click(*window, "play");
+    ASSERT_EQ(Started(folder.Path()).size(), 3);
+    EXPECT_EQ(placeOfPlay(), before) << status->text().toStdString();
+    Click(*window, "play");
+    ASSERT_TRUE(status->text().contains(QStringLiteral("ещё идёт"))) << status->text().toStdString();
+    const int lines = status->heightForWidth(status->width()) / status->fontMetrics().lineSpacing();
+    ASSERT_EQ(lines, 2) << status->text().toStdString();
+    EXPECT_EQ(placeOfPlay(), before);
+
+    QFile pidFile(folder.Path(QStringLiteral("pid.txt")));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const auto pid = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGTERM);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status->text().contains(QStringLiteral("остановлен извне")); }, 10000));
+    EXPECT_EQ(placeOfPlay(), before);
 }
 
 // Once the game has ended, the status line says so, and how: closed, ended with an error, crashed,
