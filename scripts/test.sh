@@ -85,14 +85,19 @@ for build in sanitize normal; do
   quick=quick
   [[ $build == normal ]] || quick=$build-quick
   if run_phase "$build build" build "$build" "$build"; then
-    start_phase "$build tests" ctest --preset "$quick" --parallel "$jobs"
+    # The machine is busy for the first half minute, and the sanitizer build's longest tests
+    # (the monkey) bound the command: the normal build's tests, each a few times faster, yield.
+    niceness=0
+    [[ $build == normal ]] && niceness=4
+    start_phase "$build tests" nice -n "$niceness" ctest --preset "$quick" --parallel "$jobs"
     start_phase "$build tests, X server" ctest --preset "$build-xserver" --parallel "$xserver_jobs"
   fi
 done
 # The package as package.sh makes it (a release build for /usr, which also shows the warnings of
 # the optimiser's level): its files, version, licence and lintian's judgement.
 if run_phase "release build" build release; then
-  start_phase "package" env QT_QPA_PLATFORM=offscreen bash tests/install/package_test.sh build-release --lintian
+  # Nothing waits on the package's checks: they yield to the tests.
+  start_phase "package" nice -n 10 env QT_QPA_PLATFORM=offscreen bash tests/install/package_test.sh build-release --lintian
 fi
 wait
 
