@@ -6,7 +6,8 @@
 # CMakePresets.json.
 #
 # The phases overlap: the four builds run one after another with JOBS compile jobs (default:
-# every core), and each build's tests start as soon as that build is done, beside the next build.
+# every core), and each build's tests start as soon as that build is done, beside the next build,
+# TEST_JOBS (default: every core) at a time.
 # The tests that start an X server run as a phase of their own per build, XSERVER_JOBS (12) at a
 # time, both builds' side by side: they mostly wait on the program's real clocks. A build that
 # is already configured is not configured again. Each phase writes its output to build-logs/; a
@@ -16,6 +17,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" tests
 jobs=${JOBS:-$(nproc)}
+test_jobs=${TEST_JOBS:-$(nproc)}
 xserver_jobs=${XSERVER_JOBS:-12}
 cd "$root"
 logs="$root/build-logs"
@@ -89,7 +91,7 @@ for build in sanitize normal; do
     # (the monkey) bound the command: the normal build's tests, each a few times faster, yield.
     niceness=0
     [[ $build == normal ]] && niceness=4
-    start_phase "$build tests" nice -n "$niceness" ctest --preset "$quick" --parallel "$jobs"
+    start_phase "$build tests" nice -n "$niceness" ctest --preset "$quick" --parallel "$test_jobs"
     start_phase "$build tests, X server" ctest --preset "$build-xserver" --parallel "$xserver_jobs"
   fi
 done
