@@ -7,7 +7,7 @@
 #
 # The phases overlap: the four builds run one after another with JOBS compile jobs (default:
 # every core), and each build's tests start as soon as that build is done, beside the next build,
-# TEST_JOBS (default: every core) at a time.
+# TEST_JOBS (default: half the cores) at a time.
 # The tests that start an X server run as a phase of their own per build, XSERVER_JOBS (12) at a
 # time, both builds' side by side: they mostly wait on the program's real clocks. A build that
 # is already configured is not configured again. Each phase writes its output to build-logs/; a
@@ -17,7 +17,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" tests
 jobs=${JOBS:-$(nproc)}
-test_jobs=${TEST_JOBS:-$(nproc)}
+# Two builds' tests run side by side, each on half of the cores: more at once only made the
+# sanitizer build's longest tests wait on the kernel.
+test_jobs=${TEST_JOBS:-$((($(nproc) + 1) / 2))}
 xserver_jobs=${XSERVER_JOBS:-12}
 cd "$root"
 logs="$root/build-logs"
