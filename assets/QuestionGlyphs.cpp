@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BuiltInPixels.h"
+
 namespace tarvelin {
 
 namespace {
@@ -14,6 +16,7 @@ namespace {
 constexpr int DesignSize = 33;
 constexpr double DesignRadius = 6.0;
 constexpr int DesignDigitHeight = 17;
+constexpr int Levels = 5;
 
 int Scaled(double design, double scale) { return std::max(1, static_cast<int>(std::lround(design * scale))); }
 
@@ -63,25 +66,50 @@ QFont DigitFont(const QFont& face, int digitHeight) {
     return font;
 }
 
-}  // namespace
-
-QImage QuestionGlyph(int level, const QFont& face, double scale) {
+// The tile without its digit, the same for every level.
+QImage Blank(double scale) {
     const Tile tile{Scaled(DesignSize, scale), DesignRadius * scale, Scaled(1, scale)};
     QImage glyph(tile.size, tile.size, QImage::Format_RGB888);
     for (int y = 0; y < tile.size; ++y)
         for (int x = 0; x < tile.size; ++x)
             glyph.setPixelColor(x, y, tile.OnOutline(x, y) ? Qt::black : tile.On(x, y) ? Qt::cyan : Qt::white);
-
-    const QString digit = QString::number(level);
-    const QFont font = DigitFont(face, Scaled(DesignDigitHeight, scale));
-    // Centre the ink itself: digits have no descender, so centring the text line sets them high.
-    const QRect ink = QFontMetrics(font).tightBoundingRect(digit);
-    QPainter painter(&glyph);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint((tile.size - ink.width()) / 2 - ink.left(), (tile.size - ink.height()) / 2 - ink.top()),
-                     digit);
     return glyph;
+}
+
+// The level's digit on a copy of the blank tile.
+QImage WithDigit(QImage glyph, int level, const QFont& digitFont) {
+    const int size = glyph.width();
+    const QString digit = QString::number(level);
+    // Centre the ink itself: digits have no descender, so centring the text line sets them high.
+    const QRect ink = QFontMetrics(digitFont).tightBoundingRect(digit);
+    QPainter painter(&glyph);
+    painter.setFont(digitFont);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint((size - ink.width()) / 2 - ink.left(), (size - ink.height()) / 2 - ink.top()), digit);
+    return glyph;
+}
+
+}  // namespace
+
+QImage QuestionGlyph(int level, const QFont& face, double scale) {
+    return WithDigit(Blank(scale), level, DigitFont(face, Scaled(DesignDigitHeight, scale)));
+}
+
+QImage BuiltInQuestionPicture(int level) {
+    static constexpr const std::uint32_t* Pictures[] = {QuestionPicture1Pixels, QuestionPicture2Pixels,
+                                                        QuestionPicture3Pixels, QuestionPicture4Pixels,
+                                                        QuestionPicture5Pixels};
+    const QImage words(reinterpret_cast<const uchar*>(Pictures[std::clamp(level, 1, Levels) - 1]), QuestionPictureSize,
+                       QuestionPictureSize, QImage::Format_ARGB32);
+    return words.convertToFormat(QImage::Format_RGB888);
+}
+
+QList<QImage> QuestionGlyphs(const QFont& face, double scale) {
+    const QImage blank = Blank(scale);
+    const QFont digitFont = DigitFont(face, Scaled(DesignDigitHeight, scale));
+    QList<QImage> glyphs;
+    for (int level = 1; level <= Levels; ++level) glyphs.push_back(WithDigit(blank, level, digitFont));
+    return glyphs;
 }
 
 }  // namespace tarvelin

@@ -2,6 +2,7 @@
 #pragma once
 #include <QFont>
 #include <QImage>
+#include <QList>
 
 namespace tarvelin {
 
@@ -12,5 +13,12 @@ namespace tarvelin {
 // same picture is drawn at that many pixels per design pixel (a 50 x 50 tile at 1.5), so that its
 // edges stay as sharp as at 1.
 QImage QuestionGlyph(int level, const QFont& face, double scale = 1.0);
+// The picture of a fresh question button of the given level (1 to 5) as the program carries it,
+// built in: what QuestionGlyph draws at scale 1 in the main window's face, taken once from
+// questions/question-LEVEL.png, so that start-up loads no bold face and measures no digits.
+QImage BuiltInQuestionPicture(int level);
+// The pictures of the levels 1 to 5 in this order, the same as QuestionGlyph draws each: the size
+// of the digits is searched once for all of them (each size tried loads the face afresh).
+QList<QImage> QuestionGlyphs(const QFont& face, double scale = 1.0);
 
 }  // namespace tarvelin

@@ -85,13 +85,8 @@ void RememberFolder(Settings& settings, const QByteArray& folder) {
     if (settings.Problem() != known) TellProblem(settings);
 }
 
-// The game is started at once, in this very process (exec), so that the teacher waits for no
-// second start-up of Qt and no launcher stays in memory while the class plays. The folder is
-// checked meanwhile in a child process, the checker, with the texts' measures left out (they only
-// warn, and need the fonts); the game shows nothing until the checker's verdict (CheckVerdict.h).
-// Returns in the checker when the folder has errors: it then reports them as the window of the
-// launcher, and the game ends with its exit code. Returns 1 when the game could not be started.
-// The checker of a game that tarvelin-start has started: the verdict goes to `verdict`.
+// The checker of a game that tarvelin-start has started, its verdict to the pipe `verdict`: 0 once
+// it said go (the folder remembered); nothing when it said stop, to report the errors.
 std::optional<int> CheckForTheGame(int verdict, const QByteArray& folder) {
     if (!HasErrors(CheckGameFolder(folder, CheckScope::Errors))) {
         Settings settings(Settings::UserFile());
@@ -103,6 +98,13 @@ std::optional<int> CheckForTheGame(int verdict, const QByteArray& folder) {
     return std::nullopt;
 }
 
+// Where tarvelin-start leaves the hand-over to this program (FrontMain.cpp): the same way.
+// The game is started at once, in this very process (exec), so that the teacher waits for no
+// second start-up of Qt and no launcher stays in memory while the class plays. The folder is
+// checked meanwhile in a child process, the checker, with the texts' measures left out (they only
+// warn, and need the fonts); the game shows nothing until the checker's verdict (CheckVerdict.h).
+// Returns in the checker when the folder has errors: it then reports them as the window of the
+// launcher, and the game ends with its exit code. Returns 1 when the game could not be started.
 std::optional<int> CheckWhileTheGameStarts(Settings& settings, const QString& game, const QByteArray& folder,
                                            GameLook look) {
     int verdict[2];

@@ -3,11 +3,11 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 
+#include "BuiltInPixels.h"
 #include "Fonts.h"
-#include "IconSizes.h"
 #include "Resources.h"
 #include "Scale.h"
 
@@ -15,17 +15,15 @@ namespace tarvelin {
 
 namespace {
 
-// One size, read by the PNG reader alone. The window system is handed every size a window's icon
-// holds, converted at each window's creation, and the desktop scales the one it has; the menu and
-// the taskbar take the installed theme's icons through the desktop file's name anyway. All eight
-// sizes cost 1.5 ms and half a megabyte of start-up. QIcon::addFile would guess the file's format,
-// which loads every image plugin (gif, ico, jpeg and libjpeg with it) into a program that reads
-// only PNG and BMP; a reader asked for one format still tries the plugins unless told not to guess.
+// One size, its pixels built into the program. The window system is handed every size a window's
+// icon holds, converted at each window's creation, and the desktop scales the one it has; the menu
+// and the taskbar take the installed theme's icons through the desktop file's name anyway. All
+// eight sizes cost 1.5 ms and half a megabyte of start-up, and decoding even one PNG maps the PNG
+// reader and zlib, another 0.3 MB.
 QIcon ProgramIcon() {
-    QImageReader reader(QStringLiteral(":/icons/tarvelin-%1.png").arg(WindowIconSize), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    const QImage image(reinterpret_cast<const uchar*>(WindowIconPixels), WindowIconSize, WindowIconSize,
+                       QImage::Format_ARGB32);
+    return QIcon(QPixmap::fromImage(image));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "DeferredIcon.h"
+
 namespace tarvelin {
 
 namespace {
@@ -26,10 +28,7 @@ QPixmap CheckMark(int side) {
 
 }  // namespace
 
-QIcon CheckMarkIcon(int side) {
-    QIcon icon;
-    for (int size : {side, 2 * side}) icon.addPixmap(CheckMark(size));
-    return icon;
-}
+// Stroking the mark's round joins and caps is what needs the maths library's trigonometry.
+QIcon CheckMarkIcon(int side) { return DeferredIcon({side, 2 * side}, CheckMark); }
 
 }  // namespace tarvelin

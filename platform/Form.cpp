@@ -37,6 +37,8 @@ void Form::Show() {
     if (owner_ && owner_->isVisible()) WindowSystem::SetOwner(*this, owner_);
     if (keepInFront_) activation_.KeepInFront(this);
     activation_.Request(this);
+    // The window system puts the window up while its activation fills it.
+    WindowSystem::Flush();
     activation_.Activate(this);
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QLabel>
+#include <memory>
+
+#include "TextPicture.h"
 
 namespace tarvelin {
 
@@ -14,6 +17,11 @@ public:
 
     // The text wraps at word boundaries inside the label's fixed box, each line centred.
     void WrapCentred();
+    // The text is drawn once, when it is set, onto a picture of the label's ground (its palette's
+    // window colour, which must be what lies under the whole label), and each paint copies that
+    // picture: a large text then costs the drawing of its glyphs once rather than at every paint,
+    // and it can be drawn before the window is on the screen.
+    void KeepDrawn();
 
     // Shows at most a screenful of the text.
     void SetCaption(const QString& text);
@@ -24,8 +32,15 @@ public:
     qsizetype SurelySeen() const;
     QString Caption() const { return text(); }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void DrawKept();
+
     bool autoSize_;
+    std::unique_ptr<TextPicture> kept_;
 };
 
 }  // namespace tarvelin

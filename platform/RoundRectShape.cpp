@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace tarvelin {
 
@@ -35,21 +37,39 @@ RoundRectShape::RoundRectShape(QWidget* parent, const QString& objectName, const
 QRegion RoundRectShape::Area() const {
     // Painted as the shape paints itself, onto a clear picture: the pixels it covers are the area.
     // (A one-bit QBitmap painted the same way now and then lost pixels of its bottom row.)
-    QImage picture(size(), QImage::Format_ARGB32);
+    // One byte a pixel is all it takes: a quarter of the memory to fill and to look through.
+    QImage picture(size(), QImage::Format_Alpha8);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     Paint(painter);
     painter.end();
-    QRegion area;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width();) {
-            while (x < picture.width() && qAlpha(line[x]) == 0) ++x;
-            const int start = x;
-            while (x < picture.width() && qAlpha(line[x]) != 0) ++x;
-            if (x > start) area += QRect(start, y, x - start, 1);
+    // The region is handed over whole, in the bands a region keeps (rows of equal runs joined):
+    // adding a row at a time remakes the region for every row, some 4 ms for a card at 4K.
+    std::vector<QRect> bands;
+    std::vector<std::pair<int, int>> runs, bandRuns;  // [left, right) of each run in a row
+    int bandTop = 0;
+    const auto closeBand = [&](int bottom) {
+        for (const auto& [left, right] : bandRuns) bands.emplace_back(left, bandTop, right - left, bottom - bandTop);
+    };
+    const int width = picture.width(), height = picture.height();
+    for (int y = 0; y < height; ++y) {
+        const uchar* const line = picture.constScanLine(y);
+        const uchar* const end = line + width;
+        runs.clear();
+        for (const uchar* x = line; x != end;) {
+            const uchar* const start = std::find_if(x, end, [](uchar alpha) { return alpha != 0; });
+            x = std::find(start, end, uchar(0));
+            if (x != start) runs.emplace_back(int(start - line), int(x - line));
+        }
+        if (runs != bandRuns) {
+            closeBand(y);
+            bandRuns.swap(runs);
+            bandTop = y;
         }
     }
+    closeBand(height);
+    QRegion area;
+    area.setRects(bands.data(), int(bands.size()));
     return area;
 }
 

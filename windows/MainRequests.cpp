@@ -23,6 +23,8 @@ void MainRequests::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) {
 
 void MainRequests::ShowCellImage(int row, int column, Image image) {
     pictures_.Load(window_.CellButton(row, column), GameFileName(ImageFile(image)));
+    // A question may follow any shot: the card readies itself while the host looks at the board.
+    if (question_) question_->MakeReadySoon();
 }
 
 void MainRequests::ShowQuestionImage(int theme, int level, Image image) {

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "Box.h"
 #include "Colours.h"
@@ -108,19 +110,21 @@ void TForma::CreateThemes() {
                                  Fonts::Sans(scale_.Px(MainLayout::TitleFont)), true);
         Tema_[theme]->SetCaption(QStringLiteral("Label"));
     }
-    // One picture a level, shared by the five themes' buttons; at another scale than 1 also drawn
-    // afresh at that scale rather than enlarged, so the digit and the outline stay sharp.
-    const QFont face = Fonts::Sans(MainLayout::WindowFont);
-    std::array<QImage, LevelCount + 1> glyphs, drawn;
-    for (int level = 1; level <= LevelCount; ++level) {
-        glyphs[level] = QuestionGlyph(level, face);
-        drawn[level] = scale_.Factor() == 1.0 ? glyphs[level] : QuestionGlyph(level, face, scale_.Factor());
-    }
+    // One picture a level, shared by the five themes' buttons: the built-in one, and at another
+    // scale than 1 the same drawn afresh at that scale rather than enlarged, so the digit and the
+    // outline stay sharp. What a button shows of it is made once for all buttons of that size.
+    QList<QImage> glyphs;
+    for (int level = 1; level <= LevelCount; ++level) glyphs.push_back(BuiltInQuestionPicture(level));
+    const QList<QImage> drawn =
+        scale_.Factor() == 1.0 ? glyphs : QuestionGlyphs(Fonts::Sans(MainLayout::WindowFont), scale_.Factor());
+    std::array<std::optional<std::pair<QSize, ShownPicture>>, LevelCount + 1> shown;
     for (int theme = 1; theme <= ThemeCount; ++theme)
         for (int level = 1; level <= LevelCount; ++level) {
             auto* button = new ImageButton(this, QStringLiteral("spb%1%2").arg(theme).arg(level),
                                            scale_.Rect(ToRect(MainLayout::QuestionButton(theme, level))), scale_);
-            button->SetPicture(glyphs[level], drawn[level]);
+            if (!shown[level] || shown[level]->first != button->size())
+                shown[level].emplace(button->size(), button->ShownPart(glyphs[level - 1], drawn[level - 1]));
+            button->Show(shown[level]->second);
             connect(button, &QAbstractButton::clicked, this,
                     [this, theme, level] { Guarded([&] { rules_.PickQuestion(theme, level); }); });
             spb_[theme][level] = button;

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "Box.h"
 #include "Colours.h"
@@ -14,6 +15,7 @@
 #include "CheckMarkIcon.h"
 #include "QuestionLayout.h"
 #include "Beeper.h"
+#include "WindowAhead.h"
 
 namespace tarvelin {
 
@@ -51,6 +53,9 @@ void TForm1::CreateControls() {
                          Fonts::Comic(scale_.Px(L::QuestionFont)), false);
     question->WrapCentred();
     PaintOnCard(*question);
+    // At a large scale its glyphs take longer to draw than the window system takes to put the
+    // card up: drawn when the question is set, they are ready by then.
+    question->KeepDrawn();
 
     const QString full = QString::number(CountdownSeconds);
     const QFont countdownFont = Fonts::Sans(scale_.Px(L::CountdownFont));
@@ -77,11 +82,26 @@ void TForm1::CreateControls() {
 }
 
 // The maroon background is the colour key: only the card and what lies on it is seen. A window
-// shape does that on any desktop, with or without a compositor. Tracing the card's outline costs
-// about a millisecond, which start-up does not wait for.
-void TForm1::ShapeTheWindow() { setMask(Shape->Area().translated(Shape->pos())); }
+// shape does that on any desktop, with or without a compositor.
+void TForm1::MakeReady() {
+    if (ready_) return;
+    ready_ = true;
+    setMask(Shape->Area().translated(Shape->pos()));
+    question->Screenful();  // loads the question's face, used by nothing before the first card
+    question->SetCaption(QuestionText);  // makes the memory of its kept picture
+    MakeWindowAhead(*this);
+}
 
-void TForm1::PrepareFirstShowing() { ShapeTheWindow(); }
+void TForm1::MakeReadySoon() {
+    if (ready_ || readySoon_) return;
+    readySoon_ = true;
+    // Long enough for the answer to the host's click to be drawn first; far shorter than it takes
+    // the host to reach a question.
+    constexpr int AfterDrawnMs = 100;
+    QTimer::singleShot(AfterDrawnMs, this, [this] { Guarded([this] { MakeReady(); }); });
+}
+
+void TForm1::PrepareFirstShowing() { MakeReady(); }
 
 qsizetype TForm1::QuestionScreenful() const { return question->Screenful(); }
 

@@ -33,6 +33,14 @@ public:
     qsizetype QuestionScreenful() const;
     // Puts the card away as its done button does: the countdowns stop and the window hides.
     void Dismiss();
+    // Readies, while the card stays hidden, what its first showing would otherwise wait for: its
+    // native window and picture memory, its shape, the question's face. Done once; a card shown
+    // before it simply does it then.
+    void MakeReady();
+    // Makes the card ready a moment from now, once what the host did last has been drawn: the
+    // first cell of a game is opened well before its question is picked.
+    void MakeReadySoon();
+    bool Ready() const { return ready_; }
 
 protected:
     // Every activation starts both countdowns over with the current QuestionText.
@@ -44,7 +52,6 @@ protected:
 
 private:
     void CreateControls();
-    void ShapeTheWindow();
 
     void Timer1Timer();
     void BitBtn1Click();
@@ -60,6 +67,8 @@ private:
 
     int Countdown = 0;            // seconds left in the countdown that runs
     bool FirstCountdown = false;  // set during the first countdown (tim1), clear during the second
+    bool ready_ = false;
+    bool readySoon_ = false;
 };
 
 }  // namespace tarvelin

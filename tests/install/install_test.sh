@@ -29,6 +29,7 @@ for program in "${programs[@]}"; do
     if [[ ! -f "$root/$page" ]]; then fail "$page is missing"; continue; fi
     warnings=$(zcat "$root/$page" | groff -k -man -Tutf8 -ww -z 2>&1)
     [[ -z "$warnings" ]] || fail "$page: $warnings"
+    zcat "$root/$page" | grep -qx '\.I *' && fail "$page names a file without its name"
   done
 done
 

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "Fonts.h"
+#include "MainLayout.h"
 #include "QuestionGlyphs.h"
 
 using namespace tarvelin;
@@ -68,6 +69,27 @@ TEST(QuestionGlyph, EveryLevelHasItsOwnPictureAndTheSameLevelTheSameOne) {
         EXPECT_EQ(QuestionGlyph(level, Fonts::Sans(11)), QuestionGlyph(level, Fonts::Sans(11))) << level;
         for (int other = level + 1; other <= 5; ++other)
             EXPECT_NE(QuestionGlyph(level, Fonts::Sans(11)), QuestionGlyph(other, Fonts::Sans(11))) << level << " and " << other;
+    }
+}
+
+TEST(QuestionGlyph, AllLevelsDrawnAtOnceAreEachLevelsOwnPicture) {
+    for (double scale : {1.0, 1.5, 3.0}) {
+        SCOPED_TRACE(scale);
+        const QList<QImage> all = QuestionGlyphs(Fonts::Sans(11), scale);
+        ASSERT_EQ(all.size(), 5);
+        for (int level = 1; level <= 5; ++level) EXPECT_EQ(all[level - 1], QuestionGlyph(level, Fonts::Sans(11), scale)) << level;
+    }
+}
+
+// The program carries the pictures it would draw at scale 1; after a change of the drawing or of
+// the fonts, `cmake --build BUILD --target regenerate_question_pictures` draws them again.
+TEST(QuestionGlyph, TheBuiltInPicturesAreWhatTheMainWindowsFaceDraws) {
+    const QList<QImage> drawn = QuestionGlyphs(Fonts::Sans(MainLayout::WindowFont));
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        const QImage builtIn = BuiltInQuestionPicture(level);
+        EXPECT_EQ(builtIn.format(), QImage::Format_RGB888);
+        EXPECT_EQ(builtIn, drawn[level - 1]);
     }
 }
 

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowAhead.h"
+
+#include <QBackingStore>
+#include <QPainter>
+#include <QWidget>
+
+namespace tarvelin {
+
+void MakeWindowAhead(QWidget& window) {
+    window.winId();  // the native window, made unshown
+    QBackingStore* store = window.backingStore();
+    if (!store) return;
+    const QRect all(QPoint(0, 0), window.size());
+    store->resize(all.size());
+    // Written once in the window's own colour: the memory is then the program's, and whatever
+    // the first showing paints over it is what is seen.
+    store->beginPaint(all);
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.fillRect(all, window.palette().window());
+    }
+    store->endPaint();
+}
+
+}  // namespace tarvelin

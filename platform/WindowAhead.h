@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace tarvelin {
+
+// Makes a hidden top-level window's native window and the memory its picture is drawn into, so
+// that its first showing waits for neither: at a large scale a card's picture is megabytes,
+// which the system hands over page by page as it is first written. Nothing is shown.
+void MakeWindowAhead(QWidget& window);
+
+}  // namespace tarvelin
