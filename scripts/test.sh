@@ -6,7 +6,8 @@
 # CMakePresets.json.
 #
 # The phases overlap: the four builds run one after another with JOBS compile jobs (default:
-# every core), and each build's tests start as soon as that build is done, beside the next build.
+# every core), and each build's tests start as soon as that build is done, beside the next build,
+# TEST_JOBS (default: half the cores) at a time.
 # The tests that start an X server run as a phase of their own per build, XSERVER_JOBS (12) at a
 # time, both builds' side by side: they mostly wait on the program's real clocks. A build that
 # is already configured is not configured again. Each phase writes its output to build-logs/; a
@@ -16,6 +17,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" tests
 jobs=${JOBS:-$(nproc)}
+# Two builds' tests run side by side, each on half of the cores: more at once only made the
+# sanitizer build's longest tests wait on the kernel.
+test_jobs=${TEST_JOBS:-$((($(nproc) + 1) / 2))}
 xserver_jobs=${XSERVER_JOBS:-12}
 cd "$root"
 logs="$root/build-logs"
@@ -85,14 +89,19 @@ for build in sanitize normal; do
   quick=quick
   [[ $build == normal ]] || quick=$build-quick
   if run_phase "$build build" build "$build" "$build"; then
-    start_phase "$build tests" ctest --preset "$quick" --parallel "$jobs"
+    # The machine is busy for the first half minute, and the sanitizer build's longest tests
+    # (the monkey) bound the command: the normal build's tests, each a few times faster, yield.
+    niceness=0
+    [[ $build == normal ]] && niceness=4
+    start_phase "$build tests" nice -n "$niceness" ctest --preset "$quick" --parallel "$test_jobs"
     start_phase "$build tests, X server" ctest --preset "$build-xserver" --parallel "$xserver_jobs"
   fi
 done
 # The package as package.sh makes it (a release build for /usr, which also shows the warnings of
 # the optimiser's level): its files, version, licence and lintian's judgement.
 if run_phase "release build" build release; then
-  start_phase "package" env QT_QPA_PLATFORM=offscreen bash tests/install/package_test.sh build-release --lintian
+  # Nothing waits on the package's checks: they yield to the tests.
+  start_phase "package" nice -n 10 env QT_QPA_PLATFORM=offscreen bash tests/install/package_test.sh build-release --lintian
 fi
 wait
 

@@ -52,9 +52,6 @@ public:
         if (!observer_.Connected()) return std::puts("no display"), 2;
         TForma& main = *program_.Forma;
         main.Show();
-        // A desktop started beside many others may take a while to map its first window: only
-        // what follows is checked against the probe's deadlines.
-        (void)QTest::qWaitFor([&] { return observer_.Placed(main.winId()).has_value(); }, 20000);
         Settle(1000);
         Shot("start");
         if (fullScreen_) ExpectFullScreen("at the start");

@@ -19,6 +19,11 @@ with_xserver() {
     return 3
   fi
   DISPLAY=":$(head -n1 "$display_file")" "$@" || status=$?
+  # A server that went away under the command says why in its log.
+  if ((status != 0)); then
+    kill -0 "$pid" 2>/dev/null || echo "Xvfb on :$(head -n1 "$display_file") had ended"
+    echo "--- Xvfb"; cat "$log"
+  fi
   kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
   rm -f "$display_file" "$log"
   return "$status"
