@@ -9,6 +9,8 @@ options=() targets=()
 for arg in "$@"; do
   if [[ "$arg" == -D* ]]; then options+=("$arg"); else targets+=(--target "$arg"); fi
 done
+# Options of our own make the folder no longer what a preset of the test command configured.
+if [[ ! -f "$dir/CMakeCache.txt" ]] || ((${#options[@]})); then rm -f "$dir/.configured-by-preset"; fi
 if [[ ! -f "$dir/CMakeCache.txt" ]]; then
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
 elif ((${#options[@]})); then

@@ -60,14 +60,21 @@ numbered_phase() {
   return "$status"
 }
 
-# configure PRESET: configures the preset's build folder where it is not configured yet or the
-# presets changed since; otherwise the build itself runs cmake again when a CMakeLists.txt changed
-# (configuring anew took a second or two per build).
+# configure PRESET: configures the preset's build folder where it was not configured by this
+# preset yet (scripts/run.sh makes build/ without the tests, and scripts/build.sh may have changed
+# its options since) or the presets changed since; otherwise the build itself runs cmake again when
+# a CMakeLists.txt changed (configuring anew took a second or two per build).
 configure() {
-  local folder
+  local folder stamp
   folder=$(jq -r --arg name "$1" '.configurePresets[] | select(.name == $name) | .binaryDir // ""' CMakePresets.json)
   folder=${folder//'${sourceDir}'/$root}
-  [[ -n $folder && -f $folder/build.ninja && $folder/CMakeCache.txt -nt CMakePresets.json ]] || cmake --preset "$1"
+  stamp=$folder/.configured-by-preset
+  if [[ -n $folder && -f $folder/build.ninja && -f $stamp && $stamp -nt CMakePresets.json
+        && $(<"$stamp") == "$1" ]]; then
+    return 0
+  fi
+  rm -f "$stamp"
+  cmake --preset "$1" && echo "$1" >"$stamp"
 }
 
 # build PRESET [TEST PRESET]: configures and builds, then lists the tests once, so that the test
