@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -34,9 +35,12 @@ std::string OnPath(const std::string& name) {
 }  // namespace
 
 std::string OwnFolder() {
-    const std::unique_ptr<char, decltype(&std::free)> own(::realpath("/proc/self/exe", nullptr), &std::free);
-    if (!own) return {};
-    const std::string path = own.get();
+    // The kernel's link is already the canonical path, and reading it asks nothing of the folders
+    // on the way (realpath() fails where a folder above may not be searched by this user).
+    char link[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", link, sizeof link);
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof link)) return {};
+    const std::string path(link, static_cast<std::size_t>(length));
     const std::size_t slash = path.rfind('/');
     return slash == 0 ? "/" : path.substr(0, slash);
 }
@@ -71,7 +75,11 @@ std::string FindSample(const std::string& programs) {
 std::string FindPrivateLauncher(const std::string& programs) {
     const std::string installed = programs + "/" TARVELIN_LAUNCHER_FROM_PROGRAMS "/tarvelin-start";
     if (IsProgram(installed)) return installed;
-    return IsProgram(TARVELIN_BUILT_LAUNCHER) ? TARVELIN_BUILT_LAUNCHER : "";
+    if (IsProgram(TARVELIN_BUILT_LAUNCHER)) return TARVELIN_BUILT_LAUNCHER;
+    // A user who may not look into a folder above the build may still be able to run what is in
+    // it (as this program itself was run): starting it tells.
+    struct stat info {};
+    return ::stat(TARVELIN_BUILT_LAUNCHER, &info) != 0 && errno == EACCES ? TARVELIN_BUILT_LAUNCHER : "";
 }
 
 }  // namespace tarvelin::launcher
