@@ -162,7 +162,9 @@ TEST(LauncherProgram, ConvertRewritesTheQuestionFileOnceAndChecksAgain) {
 }
 
 // Files and folders that may not be read are named as such, not as missing or broken. Root reads
-// everything, so there the check runs as the user nobody.
+// everything, so there the check runs as the user nobody, started straight in the launcher's
+// private program that does the check: nobody may not be able to search the folders above the
+// build (a clone under /root), and a program started as nobody could not start another from there.
 TEST(LauncherProgram, UnreadableFilesAndFoldersAreToldSo) {
     CraftedFolder folder;
     for (const QString& path : {folder.Path(), folder.Path(QStringLiteral("que")), folder.Path(QStringLiteral("im"))})
@@ -171,7 +173,7 @@ TEST(LauncherProgram, UnreadableFilesAndFoldersAreToldSo) {
     const auto check = [&folder] {
         QStringList arguments{QStringLiteral("--check"), folder.Path()};
         if (::getuid() != 0) return Launcher(arguments);
-        arguments.prepend(QStringLiteral(TARVELIN_START));
+        arguments.prepend(QStringLiteral(TARVELIN_PRIVATE_LAUNCHER));
         arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +
                     arguments;
         return RunProgram(QStringLiteral("setpriv"), arguments);
