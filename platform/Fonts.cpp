@@ -3,6 +3,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <clocale>
+#include <future>
+
 namespace tarvelin {
 
 namespace Fonts {
@@ -42,17 +45,44 @@ QFont Make(const QString& face, int pixelHeight) {
     font.setPixelSize(pixelHeight);
     return font;
 }
+
+bool LoadStandIns() {
+    // Loads the desktop's configuration, which Qt would load at its first text anyway; the rules
+    // are added behind it.
+    if (!FcInit()) return false;
+    return FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(StandIns), FcTrue) ==
+           FcTrue;
+}
+
+// Touched on the main thread only.
+struct Installing {
+    bool begun = false;
+    std::future<bool> loading;  // when begun on a thread of its own
+};
+Installing& State() {
+    static Installing state;
+    return state;
+}
 }  // namespace
 
+void StartInstalling() {
+    Installing& state = State();
+    // Qt's connection to the X server takes the desktop's start-up notice out of the environment
+    // while the application object is made, and fontconfig reads the environment as it loads:
+    // then both stay on one thread.
+    if (state.begun || qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID")) return;
+    state.begun = true;
+    // The application object sets the desktop's locale; set first, it does not change under
+    // fontconfig reading the numbers of its configuration.
+    std::setlocale(LC_ALL, "");
+    state.loading = std::async(std::launch::async, LoadStandIns);
+}
+
 void Install() {
-    static const bool installed = [] {
-        // Loads the desktop's configuration, which Qt would load at the first text anyway; the
-        // rules are added behind it.
-        if (!FcInit()) return false;
-        return FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(StandIns),
-                                              FcTrue) == FcTrue;
-    }();
+    Installing& state = State();
+    static const bool installed = state.loading.valid() ? state.loading.get() : LoadStandIns();
     (void)installed;
+    state.begun = true;
 }
 
 QFont Sans(int pixelHeight) { return Make(SansFace, pixelHeight); }
