@@ -34,6 +34,7 @@
 #include "QuestionFileText.h"
 #include "RegularFile.h"
 #include "SafeSave.h"
+#include "SaveAdvice.h"
 #include "TextField.h"
 
 namespace tarvelin::launcher {
@@ -587,9 +588,8 @@ bool EditorWindow::Save() {
     if (!problem.isEmpty()) {
         status_->setText(QStringLiteral("Не сохранено: %1").arg(problem));
         Tell(this, QMessageBox::Critical, QStringLiteral("SaveFailed"), Caption,
-             QStringLiteral("Не сохранено: %1\n\nВсё, что вы набрали, осталось в редакторе. Освободите место на "
-                            "диске или сохраните игру в другую папку, скопировав её.")
-                 .arg(problem));
+             QStringLiteral("Не сохранено: %1\n\nВсё, что вы набрали, осталось в редакторе. %2")
+                 .arg(problem, SaveAdvice(folder_)));
         return false;
     }
     undo_.setClean();
