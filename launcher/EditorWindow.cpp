@@ -306,7 +306,9 @@ void EditorWindow::Open() {
             cut << QString::number(line);
         }
         Field(line).Show(text, 0);
-        if (missingLine_[index]) Field(line).setPlaceholderText(QStringLiteral("строки %1 не было в файле").arg(line));
+        if (missingLine_[index])
+            Field(line).SetPlaceholder({QStringLiteral("строки %1 не было в файле").arg(line),
+                                        QStringLiteral("нет строки %1").arg(line)});
     }
     if (!cut.isEmpty())
         notes << QStringLiteral("Строки %1 длиннее %2 знаков: такого не покажет ни одна карточка. В редакторе — их "
