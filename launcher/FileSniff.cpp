@@ -61,6 +61,44 @@ WideEncoding SniffWideEncoding(std::string_view bytes) {
     return WideEncoding::None;
 }
 
+std::string_view SniffDocumentKind(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    struct Signature {
+        std::string_view prefix, kind;
+    };
+    static constexpr Signature Signatures[] = {
+        {"{\\rtf"sv, "RTF"sv},
+        {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv, "DOC"sv},  // the compound file of Office 97-2003
+        {"%PDF-"sv, "PDF"sv},
+    };
+    for (const Signature& s : Signatures)
+        if (StartsWith(bytes, s.prefix)) return s.kind;
+    if (!StartsWith(bytes, "PK\x03\x04"sv)) return {};
+    // An OpenDocument file stores its type first, uncompressed; a Word file keeps its parts under
+    // word/, and the names of a ZIP archive's entries are never compressed.
+    if (bytes.find("mimetypeapplication/vnd.oasis.opendocument.text"sv) != std::string_view::npos) return "ODT"sv;
+    if (bytes.find("word/"sv) != std::string_view::npos) return "DOCX"sv;
+    return "ZIP"sv;
+}
+
+std::string_view DocumentName(std::string_view kind) {
+    using namespace std::string_view_literals;
+    struct Name {
+        std::string_view kind, name;
+    };
+    static constexpr Name Names[] = {
+        {"RTF"sv, "документ RTF (так сохраняют WordPad и Word)"sv},
+        {"DOC"sv, "документ Word (.doc)"sv},
+        {"DOCX"sv, "документ Word (.docx)"sv},
+        {"ODT"sv, "документ LibreOffice или OpenOffice (.odt)"sv},
+        {"PDF"sv, "файл PDF"sv},
+        {"ZIP"sv, "архив ZIP"sv},
+    };
+    for (const Name& n : Names)
+        if (n.kind == kind) return n.name;
+    return kind;
+}
+
 std::string_view SniffPictureKind(std::string_view bytes) {
     using namespace std::string_view_literals;
     struct Signature {
