@@ -241,6 +241,31 @@ TEST_F(InstalledLauncher, AFolderWithoutErrorsStartsTheGameThereAtOnce) {
     EXPECT_TRUE(number && scale >= 0.75 && scale <= 3) << note[1].toStdString();
 }
 
+// The game gets the environment of the teacher's session: none of the launcher's own variables,
+// whether tarvelin-start hands over itself (full screen) or through its private program (here,
+// with no X11 screen to measure, framed).
+TEST_F(InstalledLauncher, TheGameGetsTheSessionsEnvironmentWithoutTheLaunchersOwn) {
+    QFile game(root_.filePath(QStringLiteral("bin/tarvelin")));
+    ASSERT_TRUE(game.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    game.write("#!/bin/sh\nenv > environment.txt\nexit 7\n");
+    game.close();
+    qputenv("TARVELIN_TEST_SESSION", "the teacher's");
+    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("--full-screen")}}) {
+        CraftedFolder folder;
+        const Outcome started = Start(arguments + QStringList{folder.Path()});
+        EXPECT_EQ(started.code, 7) << started.err.toStdString();
+        QFile noted(QDir(folder.Path()).filePath(QStringLiteral("environment.txt")));
+        ASSERT_TRUE(noted.open(QIODevice::ReadOnly)) << arguments.join(u' ').toStdString();
+        const QStringList variables = QString::fromUtf8(noted.readAll()).split(u'\n');
+        EXPECT_TRUE(variables.contains(QStringLiteral("TARVELIN_TEST_SESSION=the teacher's")))
+            << arguments.join(u' ').toStdString();
+        for (const QString& variable : variables)
+            EXPECT_FALSE(variable.startsWith(QStringLiteral("TARVELIN_PROGRAMS=")))
+                << arguments.join(u' ').toStdString() << ": " << variable.toStdString();
+    }
+    qunsetenv("TARVELIN_TEST_SESSION");
+}
+
 // Where the launcher keeps its settings in this test's configuration folder.
 class SettingsOfInstalledLauncher : public InstalledLauncher {
 protected:
