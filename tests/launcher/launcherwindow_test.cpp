@@ -82,6 +82,16 @@ protected:
         return lines;
     }
     static void Click(QWidget& window, const char* button) { QTest::mouseClick(Find(window, button), Qt::LeftButton); }
+    // Stops the game that stays running in the folder as someone outside would (SIGTERM to its
+    // process), and waits until the status line says so.
+    static void StopFromOutside(const QString& folder, QLabel& status) {
+        QFile pidFile(QDir(folder).filePath(QStringLiteral("pid.txt")));
+        ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+        const auto pid = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
+        ASSERT_GT(pid, 0);
+        ::kill(pid, SIGTERM);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return status.text().contains(QStringLiteral("остановлен извне")); }, 10000));
+    }
     // Picks the folder in the window's own folder dialog.
     static void ChooseFolder(QWidget& window, const QString& folder) {
         const auto seen = WhenDialogShows(QStringLiteral("FolderDialog"), [folder](QDialog* dialog) {
@@ -480,12 +490,7 @@ TEST_F(LauncherWindowTest, AStatusOfTwoLinesMovesNoButton) {
     ASSERT_EQ(lines, 2) << status->text().toStdString();
     EXPECT_EQ(placeOfPlay(), before);
 
-    QFile pidFile(folder.Path(QStringLiteral("pid.txt")));
-    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
-    const auto pid = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
-    ASSERT_GT(pid, 0);
-    ::kill(pid, SIGTERM);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status->text().contains(QStringLiteral("остановлен извне")); }, 10000));
+    StopFromOutside(folder.Path(), *status);
     EXPECT_EQ(placeOfPlay(), before);
 }
 
@@ -544,12 +549,7 @@ TEST_F(LauncherWindowTest, AStatusOfAnyLengthKeepsItsRoomAndMovesNoButton) {
     EXPECT_EQ(bar->maximum(), status->height() - area->viewport()->height());
     EXPECT_FALSE(bar->isHidden());
 
-    QFile pidFile(folder.Path(QStringLiteral("pid.txt")));
-    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
-    const auto pid = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
-    ASSERT_GT(pid, 0);
-    ::kill(pid, SIGTERM);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status->text().contains(QStringLiteral("остановлен извне")); }, 10000));
+    StopFromOutside(folder.Path(), *status);
     EXPECT_EQ(placeOfPlay(), before);
     EXPECT_EQ(area->height(), room);
 

@@ -64,8 +64,8 @@ own_desktop() {
 }
 
 # launcher_game SAMPLE: a copy of the sample game in $work/game and a home of its own in
-# $work/home, for the launcher to run in as on a fresh desktop: its own settings, no scale and no
-# full screen given.
+# $work/home, for the launcher (or the game itself) to run in as on a fresh desktop: its own
+# settings, no scale and no full screen given.
 launcher_game() {
   mkdir "$work/game" "$work/home"
   cp -r "$1"/. "$work/game"/

@@ -11,11 +11,8 @@ export LC_ALL=C.UTF-8
 game=$1 xclose=$2 sample=$3 size=$4 compositor=$5 full=${6:-}
 width=${size%x*} height=${size#*x}
 source "$(dirname "$0")/desktop.sh"
-cp -r "$sample"/. "$work"/
-cd "$work"
-unset QT_QPA_PLATFORM TARVELIN_SCALE TARVELIN_FULL_SCREEN QT_SCALE_FACTOR
-export HOME="$work"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+launcher_game "$sample"
+cd "$work/game"
 eval "$("$TARVELIN_LAYOUT_NUMBERS")"
 own_desktop "$size" starting
 openbox=${helpers[-1]}
