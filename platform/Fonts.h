@@ -10,6 +10,10 @@ namespace tarvelin {
 namespace Fonts {
 
 void Install();
+// Begins Install's work on a thread of its own, to be finished by Install: loading fontconfig's
+// configuration takes longer than making the application object, and needs nothing of it. Called
+// before the application object exists, after the environment is set as the program leaves it.
+void StartInstalling();
 QFont Sans(int pixelHeight);
 QFont Comic(int pixelHeight);
 

@@ -13,6 +13,7 @@ packages=(
   libxcb1-dev libxcb-randr0-dev  # the launcher asks the X server for the screen's free area
   qt6-translations-l10n  # the launcher's file dialogs in Russian
   fonts-dejavu-core fonts-paratype
+  libfontconfig-dev  # the fonts' stand-ins are told to fontconfig
   libuchardet-dev  # the launcher's check tells the question file's encoding with it
 )
 package=(dpkg-dev file)
