@@ -46,12 +46,31 @@ QFont Make(const QString& face, int pixelHeight) {
     return font;
 }
 
+bool AddStandIns(FcConfig* config) {
+    return FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(StandIns), FcTrue) == FcTrue;
+}
+
+bool HasCacheFolders(FcConfig* config) {
+    FcStrList* folders = FcConfigGetCacheDirs(config);
+    if (!folders) return false;
+    const bool any = FcStrListNext(folders) != nullptr;
+    FcStrListDone(folders);
+    return any;
+}
+
+// The desktop's configuration, which Qt would load at its first text anyway, with the rules
+// behind it, made the current one. Made as FcInit makes it, less the templates of configurations
+// not in use, which fontconfig 2.14 parses only for their descriptions (fc-conflist shows them):
+// they were a third of its start here. Anything unusual (no configuration, no cache folder) is
+// left to FcInit, with its fallbacks and warnings.
 bool LoadStandIns() {
-    // Loads the desktop's configuration, which Qt would load at its first text anyway; the rules
-    // are added behind it.
-    if (!FcInit()) return false;
-    return FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(StandIns), FcTrue) ==
-           FcTrue;
+    if (FcConfig* config = FcConfigCreate()) {
+        const bool made = FcConfigParseAndLoad(config, nullptr, FcTrue) && HasCacheFolders(config) &&
+                          AddStandIns(config) && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+        FcConfigDestroy(config);  // the current configuration holds a reference of its own
+        if (made) return true;
+    }
+    return FcInit() && AddStandIns(FcConfigGetCurrent());
 }
 
 // Touched on the main thread only.

@@ -27,6 +27,7 @@ tests=(
   x11-xkb-utils  # the editor's smoke test types on a Russian keyboard
   lintian  # the package test judges the package as Debian does
   jq  # the test command reads the presets' build folders
+  fontconfig  # the fonts' test compares the program's font configuration with fc-match's
 )
 case "${1:-}" in
   "") ;;

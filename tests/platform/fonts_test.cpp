@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QProcess>
 #include <QRawFont>
 #include <fontconfig/fontconfig.h>
 #include <memory>
+#include <string>
 
 #include "Fonts.h"
 
@@ -14,18 +16,21 @@ using namespace tarvelin;
 
 namespace {
 
-// What fontconfig itself, Qt left aside, picks for a family name.
-QString FontconfigsChoice(const char* family) {
-    const std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(
-        FcNameParse(reinterpret_cast<const FcChar8*>(family)), FcPatternDestroy);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
+// What fontconfig itself, Qt left aside, picks for a pattern ("DejaVu Sans:pixelsize=11"), told in
+// fc-match's format.
+std::string FontconfigsChoice(const char* pattern, const char* format = "%{family[0]}") {
+    const std::unique_ptr<FcPattern, void (*)(FcPattern*)> asked(
+        FcNameParse(reinterpret_cast<const FcChar8*>(pattern)), FcPatternDestroy);
+    FcConfigSubstitute(nullptr, asked.get(), FcMatchPattern);
+    FcDefaultSubstitute(asked.get());
     FcResult result = FcResultNoMatch;
-    const std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(FcFontMatch(nullptr, pattern.get(), &result),
+    const std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(FcFontMatch(nullptr, asked.get(), &result),
                                                                  FcPatternDestroy);
-    FcChar8* name = nullptr;
-    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &name) != FcResultMatch) return {};
-    return QString::fromUtf8(reinterpret_cast<const char*>(name));
+    if (!match) return {};
+    FcChar8* told = FcPatternFormat(match.get(), reinterpret_cast<const FcChar8*>(format));
+    std::string text(reinterpret_cast<const char*>(told));
+    FcStrFree(told);
+    return text;
 }
 
 const struct {
@@ -57,7 +62,25 @@ TEST(Fonts, EachDesignFaceIsDrawnByItsStandInInLatinAndCyrillic) {
 TEST(Fonts, FontconfigItselfPutsTheStandInsFirst) {
     Fonts::Install();
     Fonts::Install();  // a second call adds nothing and changes nothing
-    for (const auto& face : Faces) EXPECT_EQ(FontconfigsChoice(face.design), QString::fromLatin1(face.standIn)) << face.design;
+    for (const auto& face : Faces) EXPECT_EQ(FontconfigsChoice(face.design), face.standIn) << face.design;
+}
+
+// The configuration in use is the desktop's whole one, as fontconfig's own tools load it: the same
+// faces and the same rendering (hinting, smoothing, sub-pixel order) for patterns the stand-ins do
+// not touch.
+TEST(Fonts, TheRestOfTheConfigurationIsTheDesktops) {
+    Fonts::Install();
+    const char* format = "%{family[0]}|%{style[0]}|%{file}|%{hinting}|%{hintstyle}|%{autohint}|%{antialias}|%{rgba}|"
+                         "%{lcdfilter}|%{embeddedbitmap}";
+    for (const char* pattern : {"sans-serif", "serif", "monospace", "DejaVu Sans:pixelsize=11",
+                                "DejaVu Sans:pixelsize=31:lang=ru", "PT Sans:pixelsize=33", "Liberation Sans:bold"}) {
+        QProcess tool;
+        tool.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QString::fromLatin1(format), QString::fromLatin1(pattern)});
+        ASSERT_TRUE(tool.waitForFinished(30000)) << "fc-match (bash scripts/setup.sh tests)";
+        const std::string own = FontconfigsChoice(pattern, format);
+        EXPECT_FALSE(own.empty()) << pattern;
+        EXPECT_EQ(own, tool.readAllStandardOutput().toStdString()) << pattern;
+    }
 }
 
 }  // namespace
