@@ -31,8 +31,10 @@ void Form::RunActivation() {
 }
 
 void Form::Show() {
+    const bool first = !everShown_;
     PlaceBeforeFirstShowing();
     show();
+    if (first) mapping_.Start();
     raise();
     if (owner_ && owner_->isVisible()) WindowSystem::SetOwner(*this, owner_);
     if (keepInFront_) activation_.KeepInFront(this);

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "MappingWatch.h"
 #include "Tagged.h"
 #include "Timer.h"
 
@@ -43,6 +44,8 @@ public:
     void CentreOnWholeScreen() { centreOnWholeScreen_ = true; }
 
     bool ShownModally() const { return modalLoop_ != nullptr; }
+    // Sees to it that the first showing reaches the screen.
+    MappingWatch& Mapping() { return mapping_; }
     bool IsMainWindow() const;
 
     // Runs FormActivate through the handler guard.
@@ -76,6 +79,7 @@ private:
     bool centreOnWholeScreen_ = false;
     Form* owner_ = nullptr;
     QSize centreOuterSize_;
+    MappingWatch mapping_{*this};
 };
 
 }  // namespace tarvelin
