@@ -34,6 +34,7 @@
 #include "QuestionFileText.h"
 #include "RegularFile.h"
 #include "SafeSave.h"
+#include "SaveAdvice.h"
 #include "TextField.h"
 
 namespace tarvelin::launcher {
@@ -305,7 +306,9 @@ void EditorWindow::Open() {
             cut << QString::number(line);
         }
         Field(line).Show(text, 0);
-        if (missingLine_[index]) Field(line).setPlaceholderText(QStringLiteral("строки %1 не было в файле").arg(line));
+        if (missingLine_[index])
+            Field(line).SetPlaceholder({QStringLiteral("строки %1 не было в файле").arg(line),
+                                        QStringLiteral("нет строки %1").arg(line)});
     }
     if (!cut.isEmpty())
         notes << QStringLiteral("Строки %1 длиннее %2 знаков: такого не покажет ни одна карточка. В редакторе — их "
@@ -587,9 +590,8 @@ bool EditorWindow::Save() {
     if (!problem.isEmpty()) {
         status_->setText(QStringLiteral("Не сохранено: %1").arg(problem));
         Tell(this, QMessageBox::Critical, QStringLiteral("SaveFailed"), Caption,
-             QStringLiteral("Не сохранено: %1\n\nВсё, что вы набрали, осталось в редакторе. Освободите место на "
-                            "диске или сохраните игру в другую папку, скопировав её.")
-                 .arg(problem));
+             QStringLiteral("Не сохранено: %1\n\nВсё, что вы набрали, осталось в редакторе. %2")
+                 .arg(problem, SaveAdvice(folder_)));
         return false;
     }
     undo_.setClean();

@@ -3,6 +3,8 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QResizeEvent>
+#include <algorithm>
 
 #include "GameTexts.h"
 #include "Guard.h"
@@ -39,6 +41,31 @@ void TextField::Show(const QString& text, int cursor) {
     QTextCursor at = textCursor();
     at.setPosition(std::clamp(cursor, 0, static_cast<int>(text.size())));
     setTextCursor(at);
+}
+
+void TextField::SetPlaceholder(const QStringList& forms) {
+    placeholders_ = forms;
+    PickPlaceholder();
+}
+
+void TextField::PickPlaceholder() {
+    if (placeholders_.isEmpty()) return;
+    // Where QPlainTextEdit draws its placeholder: the viewport less the document's margin at the
+    // top and the left.
+    const int margin = static_cast<int>(document()->documentMargin());
+    const QRect room = contentsRect().adjusted(margin, margin, 0, 0);
+    const auto whole = [&](const QString& form) {
+        return fontMetrics().boundingRect(room, Qt::AlignTop | Qt::TextWordWrap, form).height() <= room.height();
+    };
+    const auto fits = std::find_if(placeholders_.cbegin(), placeholders_.cend(), whole);
+    setPlaceholderText(fits != placeholders_.cend() ? *fits : placeholders_.last());
+}
+
+void TextField::resizeEvent(QResizeEvent* event) {
+    Guarded([&] {
+        QPlainTextEdit::resizeEvent(event);
+        PickPlaceholder();
+    });
 }
 
 void TextField::Changed() {

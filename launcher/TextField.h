@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <functional>
 
 namespace tarvelin::launcher {
@@ -19,6 +20,10 @@ public:
     QString Text() const { return toPlainText(); }
     // Shows the text without reporting it as an edit, the cursor at `cursor`.
     void Show(const QString& text, int cursor);
+    // Shows the first of `forms` (longest first) that the empty field shows whole: Qt wraps a
+    // placeholder at word breaks even in a field of one line, and cuts off what falls below it.
+    // Chosen again whenever the field's size changes.
+    void SetPlaceholder(const QStringList& forms);
 
     // Called after the user changed the text: the text before and after.
     std::function<void(TextField&, const QString& before, const QString& after)> Edited;
@@ -29,15 +34,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
 
 private:
     void Changed();
+    void PickPlaceholder();
 
     int line_;
     QString shown_;
     bool showing_ = false;
+    QStringList placeholders_;
 };
 
 }  // namespace tarvelin::launcher

@@ -309,6 +309,25 @@ TEST_F(EditorTest, AFileOf30LinesOpensWithThePrizeMarkedMissingAndSavesAll31) {
     EXPECT_EQ(FileBytes(QuestionFile()), Joined(lines));
 }
 
+TEST_F(EditorTest, EveryMissingLineIsMarkedInWordsItsFieldShowsWhole) {
+    QList<QByteArray> lines = CraftedFolder::SampleLines();
+    lines = lines.mid(0, 12);
+    folder_.WriteLines(lines);
+    EditorDriver editor(folder_.Path());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor.Window()));
+    // Lines 13-31: the titles of themes 3-5 (fields of one line), their questions and the prize.
+    for (int line = 13; line <= 31; ++line) {
+        const QPlainTextEdit* field = editor.Field(line);
+        const QString mark = field->placeholderText();
+        EXPECT_TRUE(mark.contains(QString::number(line))) << "line " << line << ": " << mark.toStdString();
+        // Where QPlainTextEdit draws its placeholder, wrapped at word breaks.
+        const int margin = static_cast<int>(field->document()->documentMargin());
+        const QRect room = field->viewport()->rect().adjusted(margin, margin, 0, 0);
+        const QRect drawn = field->fontMetrics().boundingRect(room, Qt::AlignTop | Qt::TextWordWrap, mark);
+        EXPECT_LE(drawn.height(), room.height()) << "line " << line << ": «" << mark.toStdString() << "» is cut off";
+    }
+}
+
 TEST_F(EditorTest, ExtraLinesAreShownBeforeAnythingIsSavedAndLeftOutOfTheSave) {
     QList<QByteArray> lines = CraftedFolder::SampleLines();
     const QList<QByteArray> sample = lines;

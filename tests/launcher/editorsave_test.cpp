@@ -80,9 +80,22 @@ private:
 
 enum class Obstacle { ReadOnly, Full };
 
-class FailedSaveTest : public testing::TestWithParam<Obstacle> {};
+// Each obstacle: the words that name it, what the teacher is told to do about it, and the advice
+// that would be wrong for it.
+struct FailedSave {
+    Obstacle obstacle;
+    const char* name;
+    QString reason;
+    QString advice;
+    QString wrongAdvice;
+};
+
+void PrintTo(const FailedSave& failure, std::ostream* out) { *out << failure.name; }
+
+class FailedSaveTest : public testing::TestWithParam<FailedSave> {};
 
 TEST_P(FailedSaveTest, LeavesTheOldFileExactlyKeepsTheTypingAndSaysSo) {
+    const FailedSave& failure = GetParam();
     MountedGame game;
     if (!game.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (" << game.Problem() << "): skipped";
     const QString file = game.Path(QStringLiteral("que/vopros.txt"));
@@ -90,7 +103,7 @@ TEST_P(FailedSaveTest, LeavesTheOldFileExactlyKeepsTheTypingAndSaysSo) {
     const QStringList entries = game.Entries(QStringLiteral("que"));
     EditorDriver editor(game.Path());
     editor.Retype(1, QStringLiteral("Растения"));
-    if (GetParam() == Obstacle::ReadOnly) ASSERT_TRUE(game.MakeReadOnly());
+    if (failure.obstacle == Obstacle::ReadOnly) ASSERT_TRUE(game.MakeReadOnly());
     else game.Fill();
 
     auto seen = std::make_shared<QString>();
@@ -100,11 +113,11 @@ TEST_P(FailedSaveTest, LeavesTheOldFileExactlyKeepsTheTypingAndSaysSo) {
     });
     EXPECT_FALSE(editor.Window().Save());
     EXPECT_TRUE(*shown);
-    const QString reason = GetParam() == Obstacle::ReadOnly ? QStringLiteral("только для чтения")
-                                                            : QStringLiteral("нет места");
-    EXPECT_TRUE(seen->contains(reason)) << seen->toStdString();
+    EXPECT_TRUE(seen->contains(failure.reason)) << seen->toStdString();
     EXPECT_TRUE(seen->contains(QStringLiteral("не тронут"))) << seen->toStdString();
-    EXPECT_TRUE(editor.Window().findChild<QLabel*>(QStringLiteral("status"))->text().contains(reason));
+    EXPECT_TRUE(seen->contains(failure.advice)) << seen->toStdString();
+    EXPECT_FALSE(seen->contains(failure.wrongAdvice)) << seen->toStdString();
+    EXPECT_TRUE(editor.Window().findChild<QLabel*>(QStringLiteral("status"))->text().contains(failure.reason));
 
     EXPECT_EQ(FileBytes(file), original);
     EXPECT_EQ(game.Entries(QStringLiteral("que")), entries) << "no backup, no temporary file left";
@@ -112,10 +125,13 @@ TEST_P(FailedSaveTest, LeavesTheOldFileExactlyKeepsTheTypingAndSaysSo) {
     EXPECT_TRUE(editor.Window().Modified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Obstacles, FailedSaveTest, testing::Values(Obstacle::ReadOnly, Obstacle::Full),
-                         [](const testing::TestParamInfo<Obstacle>& info) {
-                             return info.param == Obstacle::ReadOnly ? "ReadOnlyFolder" : "FullDisk";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, FailedSaveTest,
+    testing::Values(FailedSave{Obstacle::ReadOnly, "ReadOnlyFolder", QStringLiteral("только для чтения"),
+                               QStringLiteral("Откройте её для записи"), QStringLiteral("Освободите место")},
+                    FailedSave{Obstacle::Full, "FullDisk", QStringLiteral("нет места"),
+                               QStringLiteral("Освободите место на диске"), QStringLiteral("для записи")}),
+    [](const testing::TestParamInfo<FailedSave>& info) { return std::string(info.param.name); });
 
 TEST(SafeSaveTest, ALinkInPlaceOfTheFileIsNeitherFollowedNorReplaced) {
     QTemporaryDir dir;
