@@ -21,6 +21,7 @@
 
 #include "Bitmap.h"
 #include "Controls.h"
+#include "FileSniff.h"
 #include "FolderCheck.h"
 #include "PictureCheck.h"
 #include "QuestionCheck.h"
@@ -266,7 +267,8 @@ void EditorWindow::Open() {
                                 "останется как %3.")
                      .arg(QuestionFileName, file.errorString(), BackupName);
     } else {
-        read = ReadQuestionTexts(file.readAll());
+        const QByteArray bytes = file.readAll();
+        read = ReadQuestionTexts(bytes);
         if (read.encoding.WrongAsAWhole())
             notes << QStringLiteral("Файл вопросов записан в кодировке %1, которую игра не читает: она показала бы "
                                     "вместо букв непонятные знаки. Редактор прочитал его правильно; при сохранении "
@@ -295,6 +297,16 @@ void EditorWindow::Open() {
                                     "их не будет (они останутся в %1). Если это лишний перенос внутри вопроса, "
                                     "тексты ниже него съехали вниз. Лишние строки:\n%2")
                          .arg(BackupName, read.extra.join(u'\n'));
+        const std::string_view document =
+            SniffDocumentKind(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        // Its lines are the document's markup: what they lack, hold more or are written in says nothing.
+        if (!document.empty())
+            notes = QStringList{
+                QStringLiteral("Файл вопросов — не обычный текст, а %1: в полях видны служебные знаки документа, и "
+                               "игра показала бы их. Впишите темы и вопросы заново или сохраните их в той программе "
+                               "как «Обычный текст»; при сохранении здесь файл станет обычным текстом, прежний "
+                               "останется как %2.")
+                    .arg(QString::fromStdString(std::string(DocumentName(document))), BackupName)};
     }
     QStringList cut;
     for (int line = 1; line <= QuestionLineCount; ++line) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 
 namespace tarvelin::launcher {
 
@@ -35,6 +36,44 @@ std::size_t TwoCommonest(std::string_view bytes, std::size_t position) {
     return counts[0] + counts[1];
 }
 
+// A signature and the kind it marks, or a kind and its name.
+struct Pair {
+    std::string_view key, value;
+};
+
+using namespace std::string_view_literals;
+constexpr Pair DocumentSignatures[] = {
+    {"{\\rtf"sv, "RTF"sv},
+    {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv, "DOC"sv},  // the compound file of Office 97-2003
+    {"%PDF-"sv, "PDF"sv},
+};
+constexpr Pair DocumentNames[] = {
+    {"RTF"sv, "документ RTF (так сохраняют WordPad и Word)"sv},
+    {"DOC"sv, "документ Word (.doc)"sv},
+    {"DOCX"sv, "документ Word (.docx)"sv},
+    {"ODT"sv, "документ LibreOffice или OpenOffice (.odt)"sv},
+    {"PDF"sv, "файл PDF"sv},
+    {"ZIP"sv, "архив ZIP"sv},
+};
+constexpr Pair PictureSignatures[] = {
+    {"BM"sv, "BMP"sv},
+    {"\x89PNG\r\n\x1A\n"sv, "PNG"sv},
+    {"\xFF\xD8\xFF"sv, "JPEG"sv},
+    {"GIF87a"sv, "GIF"sv},
+    {"GIF89a"sv, "GIF"sv},
+};
+
+// The value of the first pair whose key `matches`, else `otherwise`.
+template <typename Match>
+std::string_view ValueOf(std::span<const Pair> pairs, Match matches, std::string_view otherwise = {}) {
+    const auto found = std::find_if(pairs.begin(), pairs.end(), [&](const Pair& pair) { return matches(pair.key); });
+    return found != pairs.end() ? found->value : otherwise;
+}
+
+auto StartOf(std::string_view bytes) {
+    return [bytes](std::string_view prefix) { return StartsWith(bytes, prefix); };
+}
+
 }  // namespace
 
 WideEncoding SniffWideEncoding(std::string_view bytes) {
@@ -61,21 +100,21 @@ WideEncoding SniffWideEncoding(std::string_view bytes) {
     return WideEncoding::None;
 }
 
-std::string_view SniffPictureKind(std::string_view bytes) {
+std::string_view SniffDocumentKind(std::string_view bytes) {
     using namespace std::string_view_literals;
-    struct Signature {
-        std::string_view prefix, kind;
-    };
-    static constexpr Signature Signatures[] = {
-        {"BM"sv, "BMP"sv},
-        {"\x89PNG\r\n\x1A\n"sv, "PNG"sv},
-        {"\xFF\xD8\xFF"sv, "JPEG"sv},
-        {"GIF87a"sv, "GIF"sv},
-        {"GIF89a"sv, "GIF"sv},
-    };
-    for (const Signature& s : Signatures)
-        if (StartsWith(bytes, s.prefix)) return s.kind;
-    return {};
+    if (const std::string_view kind = ValueOf(DocumentSignatures, StartOf(bytes)); !kind.empty()) return kind;
+    if (!StartsWith(bytes, "PK\x03\x04"sv)) return {};
+    // An OpenDocument file stores its type first, uncompressed; a Word file keeps its parts under
+    // word/, and the names of a ZIP archive's entries are never compressed.
+    if (bytes.find("mimetypeapplication/vnd.oasis.opendocument.text"sv) != std::string_view::npos) return "ODT"sv;
+    if (bytes.find("word/"sv) != std::string_view::npos) return "DOCX"sv;
+    return "ZIP"sv;
 }
+
+std::string_view DocumentName(std::string_view kind) {
+    return ValueOf(DocumentNames, [kind](std::string_view key) { return key == kind; }, kind);
+}
+
+std::string_view SniffPictureKind(std::string_view bytes) { return ValueOf(PictureSignatures, StartOf(bytes)); }
 
 }  // namespace tarvelin::launcher

@@ -15,6 +15,7 @@ Severity SeverityOf(Kind kind) {
         case Kind::FolderMissing:
         case Kind::QuestionFileUnreadable:
         case Kind::HugeQuestionFile:
+        case Kind::DocumentFile:
         case Kind::TooFewLines:
         case Kind::WideEncoding:
         case Kind::WrongEncoding:
@@ -44,6 +45,7 @@ std::string_view KindName(Kind kind) {
         case Kind::FolderMissing: return "FolderMissing";
         case Kind::QuestionFileUnreadable: return "QuestionFileUnreadable";
         case Kind::HugeQuestionFile: return "HugeQuestionFile";
+        case Kind::DocumentFile: return "DocumentFile";
         case Kind::TooFewLines: return "TooFewLines";
         case Kind::WideEncoding: return "WideEncoding";
         case Kind::WrongEncoding: return "WrongEncoding";

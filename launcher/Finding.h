@@ -15,6 +15,7 @@ enum class Kind {
     FolderMissing,          // que/ or im/
     QuestionFileUnreadable, // the game's own message
     HugeQuestionFile,       // far larger than any question file: something else under its name
+    DocumentFile,           // a word processor's document (RTF, Word, PDF …), not plain text
     TooFewLines,
     WideEncoding,           // UTF-16 or UTF-32
     WrongEncoding,          // another Cyrillic code page than Windows-1251

@@ -13,6 +13,7 @@
 #include "ByteSource.h"
 #include "FileAccess.h"
 #include "FileNames.h"
+#include "FileSniff.h"
 #include "Fonts.h"
 #include "GameError.h"
 #include "GameMeasures.h"
@@ -100,6 +101,13 @@ std::string HugeMessage(qint64 bytes) {
     return "файл вопросов огромный: " + SizeText(bytes) +
            "; это не текст вопросов? Тридцать одна строка вопросов занимает несколько килобайт. Проверьте, "
            "что под именем vopros.txt лежит файл с вопросами, а не другой файл.";
+}
+
+// The question file is a word processor's document of the given kind (SniffDocumentKind).
+std::string DocumentMessage(std::string_view kind) {
+    return "это не обычный текст, а " + std::string(DocumentName(kind)) +
+           ": игра покажет вместо тем и вопросов служебные знаки документа. Откройте файл в той программе, где "
+           "писали вопросы, и сохраните его как «Обычный текст» (.txt) под именем vopros.txt.";
 }
 
 std::string_view View(const QByteArray& bytes) {
@@ -335,6 +343,11 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
     if (bytes.size() > LargestFile) {  // grown since it was measured
         findings.push_back({Kind::HugeQuestionFile, FileName, 0, HugeMessage(bytes.size())});
         return;
+    }
+
+    if (const std::string_view kind = SniffDocumentKind(View(bytes)); !kind.empty()) {
+        findings.push_back({Kind::DocumentFile, FileName, 0, DocumentMessage(kind)});
+        return;  // its lines are the document's markup: their measures would mislead
     }
 
     const LineCount count = CountLines(bytes);

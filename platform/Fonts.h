@@ -9,7 +9,12 @@ namespace tarvelin {
 // give them.
 namespace Fonts {
 
+// Before the program's first text: the font configuration it makes is the one Qt then uses.
 void Install();
+// Begins Install's work on a thread of its own, to be finished by Install: loading fontconfig's
+// configuration takes longer than making the application object, and needs nothing of it. Called
+// before the application object exists, after the environment is set as the program leaves it.
+void StartInstalling();
 QFont Sans(int pixelHeight);
 QFont Comic(int pixelHeight);
 

@@ -13,6 +13,7 @@ packages=(
   libxcb1-dev libxcb-randr0-dev  # the launcher asks the X server for the screen's free area
   qt6-translations-l10n  # the launcher's file dialogs in Russian
   fonts-dejavu-core fonts-paratype
+  libfontconfig-dev  # the fonts' stand-ins are told to fontconfig
   libuchardet-dev  # the launcher's check tells the question file's encoding with it
 )
 package=(dpkg-dev file)
@@ -26,6 +27,7 @@ tests=(
   x11-xkb-utils  # the editor's smoke test types on a Russian keyboard
   lintian  # the package test judges the package as Debian does
   jq  # the test command reads the presets' build folders
+  fontconfig  # the fonts' test compares the program's font configuration with fc-match's
 )
 case "${1:-}" in
   "") ;;

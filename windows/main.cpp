@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Beeper.h"
 #include "DisplayRequired.h"
+#include "Fonts.h"
 #include "FullScreen.h"
 #include "Program.h"
 #include "Random.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     // Taken before the application object exists: from then on Qt's own scaling is fixed.
     const Scale asked = TakeScaleFromEnvironment();
     const bool fullScreen = FullScreenAsked();
+    // The fonts' configuration loads while the application object connects to the window system.
+    Fonts::StartInstalling();
     const std::unique_ptr<QApplication> app = StartApplicationWithDisplay(argc, argv, "tarvelin");
     // Full screen, the screen decides the factor.
     const Scale scale = fullScreen ? FullScreenScale() : asked;

@@ -328,6 +328,17 @@ TEST_F(EditorTest, EveryMissingLineIsMarkedInWordsItsFieldShowsWhole) {
     }
 }
 
+TEST_F(EditorTest, QuestionsSavedAsADocumentAreNamedSoAndAnyOtherNoteLeftOut) {
+    // WordPad's way of writing the questions: 31 paragraphs of markup, 33 lines in all.
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\r\n";
+    for (const QByteArray& line : CraftedFolder::SampleLines()) rtf += line + "\\par\r\n";
+    folder_.Write(QStringLiteral("que/vopros.txt"), rtf + "}");
+    EditorDriver editor(folder_.Path());
+    EXPECT_TRUE(editor.Notes().contains(QStringLiteral("не обычный текст, а документ RTF"))) << editor.Notes().toStdString();
+    EXPECT_FALSE(editor.Notes().contains(QStringLiteral("строк больше 31"))) << editor.Notes().toStdString();
+    EXPECT_TRUE(editor.Text(1).startsWith(QStringLiteral("{\\rtf1"))) << "the file's first line, as the game reads it";
+}
+
 TEST_F(EditorTest, ExtraLinesAreShownBeforeAnythingIsSavedAndLeftOutOfTheSave) {
     QList<QByteArray> lines = CraftedFolder::SampleLines();
     const QList<QByteArray> sample = lines;

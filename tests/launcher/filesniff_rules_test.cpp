@@ -49,6 +49,26 @@ TEST(SniffWideEncoding, ByMarkOrByZeroBytes) {
     for (const auto& c : cases) EXPECT_EQ(SniffWideEncoding(c.bytes), c.expected) << c.name;
 }
 
+TEST(SniffDocumentKind, BySignatureAndTheNamesInAnArchive) {
+    const struct {
+        std::string bytes;
+        const char* kind;
+    } cases[] = {
+        {"{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\par", "RTF"},
+        {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0"s, "DOC"},
+        {"%PDF-1.4\n", "PDF"},
+        {"PK\x03\x04\x14\0\0\0[Content_Types].xml PK\x03\x04word/document.xml"s, "DOCX"},
+        {"PK\x03\x04\n\0\0\0mimetypeapplication/vnd.oasis.opendocument.textPK"s, "ODT"},
+        {"PK\x03\x04\n\0\0\0photo.jpg"s, "ZIP"},
+        // Plain text that merely begins like one of them is still text.
+        {"{rtf} и другие темы\r\n", ""},
+        {"PK и word/ в тексте", ""},
+        {"\xCF\xF0\xE8\xF0\xEE\xE4\xE0\r\n", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SniffDocumentKind(c.bytes), c.kind) << c.bytes;
+}
+
 TEST(SniffPictureKind, BySignature) {
     const struct {
         std::string bytes;

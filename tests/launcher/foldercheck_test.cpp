@@ -172,6 +172,17 @@ const Case Cases[] = {
     {"EmptyFile", Bytes("que/vopros.txt", ""), {{Kind::TooFewLines, Q, 0}}, "тема 1 целиком"},
     {"QuestionFileOf20MB", Bytes("que/vopros.txt", QByteArray(20 << 20, 'x')), {{Kind::HugeQuestionFile, Q, 0}},
      "файл вопросов огромный: 20 МБ; это не текст вопросов?"},
+    // Questions saved from a word processor under the right name: one error, no line's measures.
+    {"RtfDocument",
+     [](CraftedFolder& f) {
+         QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 ";
+         for (const QByteArray& line : CraftedFolder::SampleLines()) rtf += line + "\\par\r\n";
+         f.Write(Questions, rtf + "}");
+     },
+     {{Kind::DocumentFile, Q, 0}}, "документ RTF"},
+    {"DocxDocument",
+     Bytes("que/vopros.txt", QByteArray("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0[Content_Types].xml PK\x03\x04word/document.xml", 55)),
+     {{Kind::DocumentFile, Q, 0}}, "документ Word (.docx)"},
     {"Utf16WithMark", Encoded("UTF-16LE", true), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
     {"Utf16WithoutMark", Encoded("UTF-16LE", false), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
     {"Utf16BigEndian", Encoded("UTF-16BE", true), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
