@@ -13,6 +13,7 @@
 #include "Descriptor.h"
 #include "FileProblem.h"
 #include "FileNames.h"
+#include "FileSniff.h"
 #include "QuestionFile.h"
 #include "Recode.h"
 #include "TextEncoding.h"
@@ -136,6 +137,7 @@ ConversionResult ConvertQuestionFile() {
     const std::string bytes = ReadAll(file.Get(), error);
     if (error != 0) return Failed("файл que/vopros.txt не читается (" + FileProblem(error) + ")");
 
+    if (OnlyZeroBytes(bytes)) return Failed("в файле que/vopros.txt нет текста, только нулевые байты: перекодировать нечего");
     const EncodingVerdict verdict = DetectEncoding(bytes);
     if (verdict.ShowsRight())
         return {Outcome::NotNeeded,

@@ -76,6 +76,10 @@ auto StartOf(std::string_view bytes) {
 
 }  // namespace
 
+bool OnlyZeroBytes(std::string_view bytes) {
+    return !bytes.empty() && bytes.find_first_not_of('\0') == std::string_view::npos;
+}
+
 WideEncoding SniffWideEncoding(std::string_view bytes) {
     using namespace std::string_view_literals;
     // The four-byte marks first: UTF-32LE's mark begins with UTF-16LE's.
@@ -86,7 +90,10 @@ WideEncoding SniffWideEncoding(std::string_view bytes) {
     const auto z = ZerosByPosition(bytes, groups);
     if (groups == 0) return WideEncoding::None;
     const auto mostly = [groups](std::size_t count) { return count * 10 >= groups * 9; };
-    if ((mostly(z[2]) && mostly(z[3])) || (mostly(z[0]) && mostly(z[1]))) return WideEncoding::Utf32;
+    // UTF-32 has zeros in its two high bytes and a character in its low one (byte 0 little-endian,
+    // byte 3 big-endian).
+    if ((mostly(z[2]) && mostly(z[3]) && !mostly(z[0])) || (mostly(z[0]) && mostly(z[1]) && !mostly(z[3])))
+        return WideEncoding::Utf32;
     // In UTF-16 every blank, digit, sign and line break has a zero as its high byte, and the high
     // bytes of the letters of one script are nearly all the same (04 for Cyrillic); text of one
     // byte a character has no zero at all.

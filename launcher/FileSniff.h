@@ -8,6 +8,10 @@ namespace tarvelin::launcher {
 // Windows-1251 or UTF-8, shows only garbage.
 enum class WideEncoding { None, Utf16, Utf32 };
 
+// A file of zero bytes only: what a USB stick pulled out before its writing ended often leaves in
+// place of the file's text. Not text in any encoding.
+bool OnlyZeroBytes(std::string_view bytes);
+
 // Recognised by a byte-order mark, or without one by the zero bytes that such a file has in the
 // same places of nearly every character.
 WideEncoding SniffWideEncoding(std::string_view bytes);

@@ -16,6 +16,7 @@ Severity SeverityOf(Kind kind) {
         case Kind::QuestionFileUnreadable:
         case Kind::HugeQuestionFile:
         case Kind::DocumentFile:
+        case Kind::ZeroFilledFile:
         case Kind::TooFewLines:
         case Kind::WideEncoding:
         case Kind::WrongEncoding:
@@ -46,6 +47,7 @@ std::string_view KindName(Kind kind) {
         case Kind::QuestionFileUnreadable: return "QuestionFileUnreadable";
         case Kind::HugeQuestionFile: return "HugeQuestionFile";
         case Kind::DocumentFile: return "DocumentFile";
+        case Kind::ZeroFilledFile: return "ZeroFilledFile";
         case Kind::TooFewLines: return "TooFewLines";
         case Kind::WideEncoding: return "WideEncoding";
         case Kind::WrongEncoding: return "WrongEncoding";

@@ -16,6 +16,7 @@ enum class Kind {
     QuestionFileUnreadable, // the game's own message
     HugeQuestionFile,       // far larger than any question file: something else under its name
     DocumentFile,           // a word processor's document (RTF, Word, PDF …), not plain text
+    ZeroFilledFile,         // zero bytes only, no text: a file that was never written out
     TooFewLines,
     WideEncoding,           // UTF-16 or UTF-32
     WrongEncoding,          // another Cyrillic code page than Windows-1251

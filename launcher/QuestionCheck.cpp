@@ -345,6 +345,13 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
         return;
     }
 
+    if (OnlyZeroBytes(View(bytes))) {
+        findings.push_back({Kind::ZeroFilledFile, FileName, 0,
+                            "файл испорчен: в нём нет текста, только нулевые байты (так бывает, если флешку вынули, "
+                            "не дождавшись конца записи). Возьмите файл вопросов из копии или впишите вопросы заново "
+                            "в редакторе («Редактировать…»)."});
+        return;  // no line, no encoding to speak of
+    }
     if (const std::string_view kind = SniffDocumentKind(View(bytes)); !kind.empty()) {
         findings.push_back({Kind::DocumentFile, FileName, 0, DocumentMessage(kind)});
         return;  // its lines are the document's markup: their measures would mislead

@@ -242,6 +242,16 @@ TEST_F(Conversion, NeverWritesThroughALink) {
     EXPECT_EQ(Entries("elsewhere"), (std::set<std::string>{"vopros.txt"}));
 }
 
+TEST_F(Conversion, AFileOfZeroBytesIsNoTextToConvert) {
+    const std::string zeros(3000, '\0');
+    WriteFile("que/vopros.txt", zeros);
+    const ConversionResult result = ConvertQuestionFile();
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_NE(result.message.find("только нулевые байты"), std::string::npos) << result.message;
+    EXPECT_EQ(ReadFile("que/vopros.txt"), zeros);
+    EXPECT_EQ(Entries("que"), (std::set<std::string>{"vopros.txt"})) << "no backup of nothing";
+}
+
 TEST_F(Conversion, NoFileNoConversion) {
     EXPECT_EQ(ConvertQuestionFile().outcome, Outcome::Failed);
     fs::create_directories("que");

@@ -45,8 +45,18 @@ TEST(SniffWideEncoding, ByMarkOrByZeroBytes) {
         {"Utf8Cyrillic", Repeated("\xD0\x9F\xD1\x80\xD0\xB8 \xD0\xBC\xD0\xB8\xD1\x80\r\n"), WideEncoding::None},
         {"OneStrayZero", Repeated("\xD2\xE5\xEC\xE0 1\r\n") + "\0"s + Repeated("abc\n"), WideEncoding::None},
         {"ShortMarkOnly", "\xFF\xFE", WideEncoding::Utf16},
+        // A file whose text was never written out: zeros in every place, no character.
+        {"ZeroBytesOnly", std::string(3000, '\0'), WideEncoding::None},
     };
     for (const auto& c : cases) EXPECT_EQ(SniffWideEncoding(c.bytes), c.expected) << c.name;
+}
+
+TEST(OnlyZeroBytes, NoTextAtAll) {
+    EXPECT_TRUE(OnlyZeroBytes(std::string(3000, '\0')));
+    EXPECT_TRUE(OnlyZeroBytes("\0"s));
+    EXPECT_FALSE(OnlyZeroBytes(""));
+    EXPECT_FALSE(OnlyZeroBytes("\xCF\xF0\xE8\r\n" + std::string(100, '\0')));
+    EXPECT_FALSE(OnlyZeroBytes(std::string(100, '\0') + "a"));
 }
 
 TEST(SniffDocumentKind, BySignatureAndTheNamesInAnArchive) {

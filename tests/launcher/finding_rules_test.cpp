@@ -47,7 +47,7 @@ TEST(FormatFinding, NamesSeverityFileLineAndPlace) {
 
 TEST(Severity, ErrorsBreakTheGameWarningsDoNot) {
     for (Kind kind : {Kind::NoGameFolder, Kind::FolderMissing, Kind::QuestionFileUnreadable, Kind::HugeQuestionFile,
-                      Kind::DocumentFile,
+                      Kind::DocumentFile, Kind::ZeroFilledFile,
                       Kind::TooFewLines, Kind::WideEncoding, Kind::WrongEncoding, Kind::MixedEncoding, Kind::ExtraLine,
                       Kind::FolderUnreadable, Kind::EmptyTitle, Kind::EmptyPrize, Kind::PictureUnreadable,
                       Kind::NoUsableFont})

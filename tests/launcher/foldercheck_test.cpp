@@ -183,6 +183,9 @@ const Case Cases[] = {
     {"DocxDocument",
      Bytes("que/vopros.txt", QByteArray("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0[Content_Types].xml PK\x03\x04word/document.xml", 55)),
      {{Kind::DocumentFile, Q, 0}}, "документ Word (.docx)"},
+    // What an unsafely removed USB stick leaves: the file's size, but zeros for its text.
+    {"ZeroFilledFile", Bytes("que/vopros.txt", QByteArray(3000, '\0')), {{Kind::ZeroFilledFile, Q, 0}},
+     "только нулевые байты"},
     {"Utf16WithMark", Encoded("UTF-16LE", true), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
     {"Utf16WithoutMark", Encoded("UTF-16LE", false), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
     {"Utf16BigEndian", Encoded("UTF-16BE", true), {{Kind::WideEncoding, Q, 0}}, "UTF-16"},
