@@ -69,6 +69,7 @@ std::optional<HandOverPlan> PlanHandOver(const Invocation& call, const FrontSurr
     const std::optional<HandOverSettings> settings = ReadSettings(around.SettingsFile());
     if (!settings) return std::nullopt;
     if (call.fullScreen || settings->fullScreen) {
+        if (around.NoDisplay()) return std::nullopt;
         plan.look = {1.0, true};
         return plan;
     }

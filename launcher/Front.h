@@ -28,6 +28,8 @@ public:
     virtual bool CanEnter(const std::string& folder) const = 0;
     // The primary screen's free area, as the game on X11 will find it; nothing elsewhere.
     virtual std::optional<ScreenArea> Screen() const = 0;
+    // Whether the game is sure to find no display (ScreenArea.h).
+    virtual bool NoDisplay() const = 0;
 };
 
 // The game to start, where, how, and what to tell the teacher first ("" when nothing).
@@ -41,7 +43,8 @@ struct HandOverPlan {
 // The hand-over the front makes itself, for FOLDER or --sample (with --full-screen or not); nothing
 // when the private program is to answer: any other use, no game, a folder that cannot be entered,
 // a settings file that is unusual (not a small regular file, a value the launcher does not write),
-// a variable or setting of the factor that is not plain text, or no X11 screen to fit the game to.
+// a variable or setting of the factor that is not plain text, no X11 screen to fit the game to, or,
+// full screen, no display at all (the private program says so under the name the teacher typed).
 std::optional<HandOverPlan> PlanHandOver(const Invocation& call, const FrontSurroundings& around);
 
 }  // namespace tarvelin::launcher

@@ -38,6 +38,7 @@ public:
     std::string Sample() const override { return FindSample(programs_); }
     bool CanEnter(const std::string& folder) const override { return WorkingFolder(folder).Entered(); }
     std::optional<ScreenArea> Screen() const override { return PrimaryScreenArea(); }
+    bool NoDisplay() const override { return NoDisplayForTheGame(); }
 
 private:
     std::string programs_;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "ProgramPlaces.h"
 #include "WorkingFolder.h"
 
 extern char** environ;
@@ -30,7 +31,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 std::vector<std::string> GameEnvironment(std::vector<std::string> variables, GameLook look) {
     for (const char* name : {"QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR_ROUNDING_POLICY",
-                             "QT_SCALE_FACTOR", "TARVELIN_FULL_SCREEN", "QT_ENABLE_HIGHDPI_SCALING"})
+                             "QT_SCALE_FACTOR", "TARVELIN_FULL_SCREEN", "QT_ENABLE_HIGHDPI_SCALING", ProgramsVariable})
         variables.erase(std::remove_if(variables.begin(), variables.end(),
                                        [name](const std::string& variable) { return Names(variable, name); }),
                         variables.end());

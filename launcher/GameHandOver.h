@@ -14,7 +14,8 @@ struct GameLook {
 
 // The environment the game starts with ("NAME=value" each): the given one, with every window
 // scaled by the one factor (QT_SCALE_FACTOR) or, full screen, TARVELIN_FULL_SCREEN=1 in its place.
-// The platform's own scaling is switched off, so that the factor alone decides.
+// The platform's own scaling is switched off, so that the factor alone decides. The launcher's own
+// variables (where its programs are) stay behind: the game gets the environment of the session.
 std::vector<std::string> GameEnvironment(std::vector<std::string> variables, GameLook look);
 
 // This process's environment, "NAME=value" each.

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <csignal>
@@ -129,12 +130,21 @@ void LauncherWindow::CreateControls() {
     buttons->addWidget(about);
     layout->addLayout(buttons);
 
+    // The status line has the same room for every message, three lines: a message that took more
+    // would push the buttons above it up, away from under the pointer of a teacher about to press
+    // «Играть» again. A longer one (a folder of a very long name) scrolls within it, so that all of
+    // it can still be read where it stands; nothing of it hides in a tooltip.
     status_ = MessageLabel(this, QStringLiteral("status"));
-    // Room for two lines at all times: a message that wraps would push the buttons above it up,
-    // away from under the pointer of a teacher about to press «Играть» again.
-    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(status_);
+    auto* statusArea = new QScrollArea(this);
+    statusArea->setObjectName(QStringLiteral("statusArea"));
+    statusArea->setFrameShape(QFrame::NoFrame);
+    statusArea->setWidgetResizable(true);
+    statusArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    statusArea->setWidget(status_);
+    const QMargins margins = status_->contentsMargins();
+    statusArea->setFixedHeight(StatusLines * status_->fontMetrics().lineSpacing() + margins.top() + margins.bottom());
+    layout->addWidget(statusArea);
 
     connect(choose, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseFolderClick(); }); });
     connect(play, &QPushButton::clicked, this, [this] { Guarded([this] { PlayClick(); }); });

@@ -49,6 +49,9 @@ public:
     // How a folder is shown in the desktop's file manager; tests replace it.
     std::function<bool(const QUrl&)> OpenUrl;
 
+    // The lines of room the status line keeps for every message (a longer one scrolls there).
+    static constexpr int StatusLines = 3;
+
 private:
     void CreateControls();
     // Shows the folder and its check; `remember` keeps it as the folder for the next runs too.

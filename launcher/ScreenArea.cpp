@@ -37,11 +37,20 @@ Rect Intersected(const Rect& a, const Rect& b) {
 // Set, even to an empty text, as Qt tells a variable that is set.
 bool IsSet(const char* name) { return std::getenv(name) != nullptr; }
 
-bool GameWouldUseX11() {
+bool PlatformNamed() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform) return std::strncmp(platform, "xcb", 3) == 0;
+    return platform && *platform;
+}
+
+bool GameWouldUseX11() {
+    if (PlatformNamed()) return std::strncmp(std::getenv("QT_QPA_PLATFORM"), "xcb", 3) == 0;
     return IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY");
 }
+
+using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+// The connection to the X server the game would use, with the number of its screen.
+Connection ConnectToX(int& screen) { return Connection(xcb_connect(nullptr, &screen), &xcb_disconnect); }
 
 xcb_screen_t* NthScreen(xcb_connection_t* connection, int number) {
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
@@ -102,8 +111,7 @@ Rect WorkArea(xcb_connection_t* connection, const xcb_screen_t& screen) {
 std::optional<ScreenArea> PrimaryScreenArea() {
     if (!GameWouldUseX11()) return std::nullopt;
     int number = 0;
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, &number),
-                                                                                  &xcb_disconnect);
+    const Connection connection = ConnectToX(number);
     if (!connection || xcb_connection_has_error(connection.get())) return std::nullopt;
     const xcb_screen_t* screen = NthScreen(connection.get(), number);
     if (!screen) return std::nullopt;
@@ -112,6 +120,15 @@ std::optional<ScreenArea> PrimaryScreenArea() {
     const Rect available = work.Empty() ? geometry : Intersected(work, geometry);
     if (available.Empty()) return std::nullopt;
     return ScreenArea{available.width, available.height};
+}
+
+bool NoDisplayForTheGame() {
+    if (GameWouldUseX11()) {
+        int number = 0;
+        const Connection connection = ConnectToX(number);
+        return !connection || xcb_connection_has_error(connection.get());
+    }
+    return !PlatformNamed() && !IsSet("WAYLAND_DISPLAY");
 }
 
 }  // namespace tarvelin::launcher

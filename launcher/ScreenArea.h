@@ -17,4 +17,9 @@ struct ScreenArea {
 // be reached: then Qt's own screen must be asked.
 std::optional<ScreenArea> PrimaryScreenArea();
 
+// Whether the game is sure to find no display: no platform named and no display at all, or X11
+// and no X server answering (none named, or the one named is not there). A platform named other
+// than X11 only Qt can look into: not missing. Costs a connection where an X server answers.
+bool NoDisplayForTheGame();
+
 }  // namespace tarvelin::launcher

@@ -154,8 +154,9 @@ std::optional<int> HandOver(char** argv, const QByteArray& folder, bool fullScre
     TellProblem(settings);
     fullScreen = fullScreen || settings.value(QStringLiteral("fullScreen"), false).toBool();
     const QString setting = settings.value(QStringLiteral("scale")).toString();
+    // Without any display Qt says so below, under this program's name.
+    if (fullScreen && !NoDisplayForTheGame()) return CheckWhileTheGameStarts(settings, game, folder, {1.0, true});
     const std::optional<ScreenArea> area = fullScreen ? std::nullopt : PrimaryScreenArea();
-    if (fullScreen) return CheckWhileTheGameStarts(settings, game, folder, {1.0, true});
     if (area) {
         const QSize available(area->width, area->height);
         const double scale = FixedGameScale(setting).value_or(FittingScale(area->width, area->height));
@@ -165,12 +166,14 @@ std::optional<int> HandOver(char** argv, const QByteArray& folder, bool fullScre
     // Only Qt knows the screen here, and its connection cannot be shared with a checker: the check
     // comes first.
     if (HasErrors(CheckGameFolder(folder, CheckScope::Errors))) return std::nullopt;
-    GameLook look;
+    GameLook look{1.0, fullScreen};
     {
         int qtArgc = 1;
         const std::unique_ptr<QApplication> screen = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
-        look.scale = GameScale(setting);
-        WarnWhenTooLarge(setting, GameFits(look.scale), look.scale);
+        if (!fullScreen) {
+            look.scale = GameScale(setting);
+            WarnWhenTooLarge(setting, GameFits(look.scale), look.scale);
+        }
     }
     RememberFolder(settings, folder);
     HandOverToGame(game, folder, GameEnvironment(QProcessEnvironment::systemEnvironment(), look));

@@ -32,6 +32,7 @@ void Form::RunActivation() {
 }
 
 void Form::Show() {
+    const bool first = !everShown_;
     PlaceBeforeFirstShowing();
     // What the program's other windows still have to paint is painted before this window comes
     // up: painted later, each paint would first wait for the window manager to finish mapping it.
@@ -40,6 +41,7 @@ void Form::Show() {
         FinishReadingAhead(*this);
     }
     show();
+    if (first) mapping_.Start();
     raise();
     if (owner_ && owner_->isVisible()) WindowSystem::SetOwner(*this, owner_);
     if (keepInFront_) activation_.KeepInFront(this);

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "MappingWatch.h"
 #include "Tagged.h"
 #include "Timer.h"
 
@@ -47,6 +48,8 @@ public:
     void PaintWhileComingUp() { paintWhileComingUp_ = true; }
 
     bool ShownModally() const { return modalLoop_ != nullptr; }
+    // Sees to it that the first showing reaches the screen.
+    MappingWatch& Mapping() { return mapping_; }
     bool IsMainWindow() const;
 
     // Runs FormActivate through the handler guard.
@@ -82,6 +85,7 @@ private:
     bool paintWhileComingUp_ = false;
     Form* owner_ = nullptr;
     QSize centreOuterSize_;
+    MappingWatch mapping_{*this};
 };
 
 }  // namespace tarvelin

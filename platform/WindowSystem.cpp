@@ -98,6 +98,18 @@ void KeepAbove(QWidget& window, bool above) {
     xcb_flush(connection);
 }
 
+std::optional<bool> Viewable(QWidget& window) {
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
+    return Viewable(connection, xcb_window_t(window.winId()));
+}
+
+void MapAgain(QWidget& window) {
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return;
+    xcb_map_window(connection, xcb_window_t(window.winId()));
+    xcb_flush(connection);
+}
 
 int BringToFront(long long processId) {
     xcb_connection_t* connection = Connection();

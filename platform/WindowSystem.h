@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <optional>
 
 class QWidget;
 
@@ -21,6 +22,14 @@ void SetOwner(QWidget& window, QWidget* owner);
 // Asks the window manager to keep the shown window above all normal windows, or no longer. Does
 // nothing without a window manager: there a window stays where it was last raised.
 void KeepAbove(QWidget& window, bool above);
+
+// Whether the display server shows the window: mapped, inside frames that are mapped too. Nothing
+// on a platform without such a connection (offscreen), or for a window not made yet.
+std::optional<bool> Viewable(QWidget& window);
+
+// Asks for the shown window to be mapped once more: a window manager that left the first request
+// unanswered gets a second one. Changes nothing for a window already on the screen.
+void MapAgain(QWidget& window);
 
 // Brings the shown windows of another program of ours, found by its process id, to the front and
 // activates the topmost, as a taskbar would; their order among themselves stays. Returns how

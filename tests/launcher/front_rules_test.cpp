@@ -20,6 +20,7 @@ struct Row {
     SmallFile settings = {};  // the settings file as read: none by default
     std::map<std::string, std::string> variables = {};
     std::optional<ScreenArea> screen = ScreenArea{1300, 760};
+    bool display = true;
     std::string game = "/usr/bin/tarvelin";
     // Expected: nothing (the private program answers), or the hand-over.
     std::optional<HandOverPlan> plan = std::nullopt;
@@ -43,6 +44,7 @@ public:
         ++screenAsked;
         return row_.screen;
     }
+    bool NoDisplay() const override { return !row_.display; }
     mutable int screenAsked = 0;
 
 private:
@@ -127,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
         Row{.name = "AFactorAsAList", .arguments = {"/games/5b"}, .settings = Settings("[General]\nscale=1,5\n")},
         Row{.name = "AFactorBeyondAscii", .arguments = {"/games/5b"}, .settings = Settings("[General]\nscale=1.5\xC2\xA0\n")},
         Row{.name = "AVariableBeyondAscii", .arguments = {"/games/5b"}, .variables = {{"TARVELIN_SCALE", "\xC2\xA0" "1.5"}}},
-        Row{.name = "NoScreenOfX11", .arguments = {"/games/5b"}, .screen = std::nullopt}),
+        Row{.name = "NoScreenOfX11", .arguments = {"/games/5b"}, .screen = std::nullopt},
+        Row{.name = "FullScreenWithoutADisplay", .arguments = {"--full-screen", "/games/5b"}, .screen = std::nullopt,
+            .display = false},
+        Row{.name = "FullScreenBySettingWithoutADisplay", .arguments = {"/games/5b"},
+            .settings = Settings("[General]\nfullScreen=true\n"), .screen = std::nullopt, .display = false}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 }  // namespace

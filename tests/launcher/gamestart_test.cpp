@@ -39,6 +39,17 @@ TEST(GameEnvironment, OneFactorDecidesAlone) {
     EXPECT_EQ(full.value(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING")), QStringLiteral("0"));
 }
 
+TEST(GameEnvironment, TheLaunchersOwnVariablesStayBehind) {
+    QProcessEnvironment base;
+    base.insert(QStringLiteral("HOME"), QStringLiteral("/home/teacher"));
+    base.insert(QStringLiteral("TARVELIN_PROGRAMS"), QStringLiteral("/usr/bin"));
+    for (const bool fullScreen : {false, true}) {
+        const QProcessEnvironment game = GameEnvironment(base, {1.0, fullScreen});
+        EXPECT_FALSE(game.contains(QStringLiteral("TARVELIN_PROGRAMS"))) << fullScreen;
+        EXPECT_EQ(game.value(QStringLiteral("HOME")), QStringLiteral("/home/teacher")) << fullScreen;
+    }
+}
+
 TEST(GameFits, TheFramedMainWindowOnTheAvailableArea) {
     // The offscreen screen: 800 x 600.
     EXPECT_NEAR(FullScreenGameScale(), 0.6, 1e-9);  // 800 / 1255 = 0.637, down to a twentieth

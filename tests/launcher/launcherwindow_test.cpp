@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -80,6 +82,16 @@ protected:
         return lines;
     }
     static void Click(QWidget& window, const char* button) { QTest::mouseClick(Find(window, button), Qt::LeftButton); }
+    // Stops the game that stays running in the folder as someone outside would (SIGTERM to its
+    // process), and waits until the status line says so.
+    static void StopFromOutside(const QString& folder, QLabel& status) {
+        QFile pidFile(QDir(folder).filePath(QStringLiteral("pid.txt")));
+        ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+        const auto pid = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
+        ASSERT_GT(pid, 0);
+        ::kill(pid, SIGTERM);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return status.text().contains(QStringLiteral("остановлен извне")); }, 10000));
+    }
     // Picks the folder in the window's own folder dialog.
     static void ChooseFolder(QWidget& window, const QString& folder) {
         const auto seen = WhenDialogShows(QStringLiteral("FolderDialog"), [folder](QDialog* dialog) {
@@ -478,12 +490,77 @@ TEST_F(LauncherWindowTest, AStatusOfTwoLinesMovesNoButton) {
     ASSERT_EQ(lines, 2) << status->text().toStdString();
     EXPECT_EQ(placeOfPlay(), before);
 
-    QFile pidFile(folder.Path(QStringLiteral("pid.txt")));
-    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
-    const auto pid = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
-    ASSERT_GT(pid, 0);
-    ::kill(pid, SIGTERM);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status->text().contains(QStringLiteral("остановлен извне")); }, 10000));
+    StopFromOutside(folder.Path(), *status);
+    EXPECT_EQ(placeOfPlay(), before);
+}
+
+// The status line keeps the same room for every message: one longer than it (a folder of a very
+// long name) moves no button and scrolls within the room, so that all of it can be read there. The
+// test runs at factor 1 and, as a test of its own, at factor 2.
+TEST_F(LauncherWindowTest, AStatusOfAnyLengthKeepsItsRoomAndMovesNoButton) {
+    CraftedFolder folder;
+    QFile stay(folder.Path(QStringLiteral("stay")));
+    ASSERT_TRUE(stay.open(QIODevice::WriteOnly));
+    stay.close();
+    QString named = temp_.path();
+    for (const char* part : {"Уроки географии в пятых и шестых классах нашей школы", "Моря, океаны, острова и проливы",
+                             "Повторение перед контрольной работой в конце четверти",
+                             "Вторая команда: вопросы потруднее для тех, кто готов",
+                             "Запасной вариант на случай, если первый уже все видели", "Окончательная редакция"})
+        named += u'/' + QString::fromUtf8(part);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(named).path()));
+    ASSERT_TRUE(QFile::link(folder.Path(), named));
+    const auto window = Open();
+    window->SelectFolder(QFile::encodeName(named));
+    auto* status = Find<QLabel>(*window, "status");
+    auto* area = Find<QScrollArea>(*window, "statusArea");
+    // As the event loop lays the window out after a change of text: until nothing moves any more
+    // (a scroll bar that comes or goes changes the width the text wraps to).
+    const auto layOut = [&] {
+        for (int pass = 0; pass < 10; ++pass) {
+            const QRect before = status->geometry();
+            QCoreApplication::processEvents();
+            window->layout()->activate();
+            if (status->geometry() == before) break;
+        }
+    };
+    const auto placeOfPlay = [&] {
+        layOut();
+        return Find(*window, "play")->mapTo(window.get(), QPoint(0, 0)).y();
+    };
+    const auto lines = [&] { return status->heightForWidth(area->viewport()->width()) / status->fontMetrics().lineSpacing(); };
+    ASSERT_TRUE(status->text().isEmpty());
+    const int before = placeOfPlay();
+    const int room = area->height();
+    EXPECT_GE(area->viewport()->height(), LauncherWindow::StatusLines * status->fontMetrics().lineSpacing());
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "nothing to scroll while it is empty";
+
+    Click(*window, "play");
+    ASSERT_EQ(Started(folder.Path()).size(), 3);
+    Click(*window, "play");  // the game still runs: the longest message
+    ASSERT_TRUE(status->text().contains(QStringLiteral("ещё идёт"))) << status->text().toStdString();
+    layOut();
+    ASSERT_GT(lines(), LauncherWindow::StatusLines) << status->text().toStdString();
+    EXPECT_EQ(placeOfPlay(), before);
+    EXPECT_EQ(area->height(), room);
+    // All of it is there to scroll to: the label as tall as its text, the scroll bar reaching its end.
+    QScrollBar* bar = area->verticalScrollBar();
+    EXPECT_GE(status->height(), status->heightForWidth(status->width()));
+    EXPECT_EQ(bar->maximum(), status->height() - area->viewport()->height());
+    EXPECT_FALSE(bar->isHidden());
+
+    StopFromOutside(folder.Path(), *status);
+    EXPECT_EQ(placeOfPlay(), before);
+    EXPECT_EQ(area->height(), room);
+
+    // A short message again: nothing to scroll.
+    QFile::remove(folder.Path(QStringLiteral("stay")));
+    window->SelectFolder(QFile::encodeName(folder.Path()));
+    Click(*window, "play");
+    ASSERT_TRUE(status->text().startsWith(QStringLiteral("Игра запущена"))) << status->text().toStdString();
+    layOut();
+    ASSERT_LE(lines(), LauncherWindow::StatusLines) << status->text().toStdString();
+    EXPECT_EQ(bar->maximum(), 0) << status->text().toStdString();
     EXPECT_EQ(placeOfPlay(), before);
 }
 

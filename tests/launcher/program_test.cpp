@@ -26,7 +26,9 @@ Outcome RunProgram(const QString& program, const QStringList& arguments, const Q
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    if (platform == QStringLiteral("xcb")) environment.remove(QStringLiteral("DISPLAY"));  // one that cannot start
+    // A platform with a display that is not there: one that cannot start.
+    if (platform != QStringLiteral("offscreen"))
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(QString::fromLatin1(display));
     // Settings go to the test's own folder, never the user's.
     static const QTemporaryDir unused;
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.isEmpty() ? unused.path() : configHome);
@@ -241,6 +243,31 @@ TEST_F(InstalledLauncher, AFolderWithoutErrorsStartsTheGameThereAtOnce) {
     EXPECT_TRUE(number && scale >= 0.75 && scale <= 3) << note[1].toStdString();
 }
 
+// The game gets the environment of the teacher's session: none of the launcher's own variables,
+// whether tarvelin-start hands over itself (full screen) or through its private program (here,
+// with no X11 screen to measure, framed).
+TEST_F(InstalledLauncher, TheGameGetsTheSessionsEnvironmentWithoutTheLaunchersOwn) {
+    QFile game(root_.filePath(QStringLiteral("bin/tarvelin")));
+    ASSERT_TRUE(game.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    game.write("#!/bin/sh\nenv > environment.txt\nexit 7\n");
+    game.close();
+    qputenv("TARVELIN_TEST_SESSION", "the teacher's");
+    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("--full-screen")}}) {
+        CraftedFolder folder;
+        const Outcome started = Start(arguments + QStringList{folder.Path()});
+        EXPECT_EQ(started.code, 7) << started.err.toStdString();
+        QFile noted(QDir(folder.Path()).filePath(QStringLiteral("environment.txt")));
+        ASSERT_TRUE(noted.open(QIODevice::ReadOnly)) << arguments.join(u' ').toStdString();
+        const QStringList variables = QString::fromUtf8(noted.readAll()).split(u'\n');
+        EXPECT_TRUE(variables.contains(QStringLiteral("TARVELIN_TEST_SESSION=the teacher's")))
+            << arguments.join(u' ').toStdString();
+        for (const QString& variable : variables)
+            EXPECT_FALSE(variable.startsWith(QStringLiteral("TARVELIN_PROGRAMS=")))
+                << arguments.join(u' ').toStdString() << ": " << variable.toStdString();
+    }
+    qunsetenv("TARVELIN_TEST_SESSION");
+}
+
 // Where the launcher keeps its settings in this test's configuration folder.
 class SettingsOfInstalledLauncher : public InstalledLauncher {
 protected:
@@ -306,13 +333,28 @@ TEST_F(FrontHandOver, AFolderWithoutErrorsPlaysFullScreenOnceTheCheckSaysGoAndIs
 TEST_F(FrontHandOver, AFolderWithErrorsIsReportedAndTheGameToldToStop) {
     CraftedFolder folder;
     folder.Remove(QStringLiteral("que/vopros.txt"));
-    // The launcher's window, which would show the report, cannot open here: the checker says stop
-    // and ends.
-    const Outcome started =
-        RunProgram(launcher_, {QStringLiteral("--full-screen"), folder.Path()}, QString(), root_.path(), QStringLiteral("xcb"));
+    // The launcher's window, which would show the report, cannot open here (a platform named that
+    // the front cannot look into, whose display is not there): the checker says stop and ends.
+    const Outcome started = RunProgram(launcher_, {QStringLiteral("--full-screen"), folder.Path()}, QString(),
+                                       root_.path(), QStringLiteral("wayland"));
     EXPECT_EQ(Note(folder.Path()), QStringList{QStringLiteral("1:S")});
     EXPECT_TRUE(started.err.contains(QStringLiteral("не найден экран"))) << started.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(SettingsFile())) << "a folder with errors is not remembered";
+}
+
+// With no display at all, full screen or framed, tarvelin-start says so under its own name and
+// starts no game.
+TEST_F(FrontHandOver, WithoutADisplayTheLauncherSaysSoUnderItsOwnName) {
+    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("--full-screen")}}) {
+        CraftedFolder folder;
+        const Outcome started = RunProgram(launcher_, arguments + QStringList{folder.Path()}, QString(), root_.path(),
+                                           QStringLiteral("xcb"));
+        const std::string how = arguments.join(u' ').toStdString();
+        EXPECT_EQ(started.code, 1) << how;
+        EXPECT_TRUE(started.err.startsWith(QStringLiteral("tarvelin-start: не найден экран"))) << how << started.err.toStdString();
+        EXPECT_EQ(started.err.count(u'\n'), 1) << how << started.err.toStdString();
+        EXPECT_TRUE(Note(folder.Path()).isEmpty()) << how << ": the game was started";
+    }
 }
 
 TEST_F(InstalledLauncher, TheSampleIsFoundUnderShare) {

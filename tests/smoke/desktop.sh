@@ -6,34 +6,54 @@
 work=$(mktemp -d)
 helpers=()
 finish_desktop() {
-  for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A stopped helper takes the signal once continued.
+  for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap finish_desktop EXIT
 
-# own_desktop WIDTHxHEIGHT: starts the server at that size and the window manager on it, and sets
-# DISPLAY; exits with 3 when no desktop starts. On a machine busy with many desktops at once
-# openbox now and then fails to come up on its new server; the desktop is then started again, up
-# to three times, so that what the script tests is the program, not the start of its desktop.
+# own_desktop WIDTHxHEIGHT [starting]: starts the server at that size and the window manager on it,
+# and sets DISPLAY; exits with 3 when no desktop starts. It returns once openbox has wholly started
+# up (it runs its start-up command then): a window mapped while openbox still starts may stay
+# unanswered by it, unmapped, until something else reaches openbox. With "starting" it returns as
+# soon as openbox has claimed the screen, with openbox stopped right there (SIGSTOP), in the middle
+# of its start-up, for the caller to continue (SIGCONT) once its window has asked to be mapped: the
+# moment a session that starts the window manager and the game together may hit.
+# On a machine busy with many desktops at once openbox now and then fails to come up on its new
+# server; the desktop is then started again, up to three times, so that what the script tests is
+# the program, not the start of its desktop.
 own_desktop() {
-  local before=("${helpers[@]}") xvfb wm
+  local size=$1 mode=${2:-up} before=("${helpers[@]}") xvfb wm
   for attempt in 1 2 3; do
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+    rm -f "$work/display" "$work/openbox-up"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 600); do [[ -s "$work/display" ]] && break; sleep 0.05; done
     if [[ -s "$work/display" ]]; then
       export DISPLAY=":$(head -n1 "$work/display")"
-      openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+      openbox --sm-disable --startup "touch $work/openbox-up" </dev/null >"$work/openbox.log" 2>&1 &
       wm=$!
-      for _ in $(seq 400); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && {
-          helpers=("${before[@]}" "$xvfb" "$wm"); return 0; }
-        kill -0 "$wm" 2>/dev/null || break
-        sleep 0.05
-      done
-      echo "desktop, try $attempt: openbox did not come up on $DISPLAY"; cat "$work/openbox.log"
+      if [[ $mode == starting ]]; then
+        # Looked for without a pause: openbox starts up in some 40 ms after it claimed the screen.
+        for _ in $(seq 4000); do
+          if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+            kill -STOP "$wm"
+            [[ ! -e "$work/openbox-up" ]] && { helpers=("${before[@]}" "$xvfb" "$wm"); return 0; }
+            echo "desktop, try $attempt: openbox had started up before it could be stopped"
+            kill -CONT "$wm"
+            break
+          fi
+          kill -0 "$wm" 2>/dev/null || { echo "desktop, try $attempt: openbox ended"; cat "$work/openbox.log"; break; }
+        done
+      else
+        for _ in $(seq 400); do
+          [[ -e "$work/openbox-up" ]] && { helpers=("${before[@]}" "$xvfb" "$wm"); return 0; }
+          kill -0 "$wm" 2>/dev/null || break
+          sleep 0.05
+        done
+        echo "desktop, try $attempt: openbox did not come up on $DISPLAY"; cat "$work/openbox.log"
+      fi
       kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true
     else
       echo "desktop, try $attempt: Xvfb did not start"; cat "$work/xvfb.log"
@@ -44,8 +64,8 @@ own_desktop() {
 }
 
 # launcher_game SAMPLE: a copy of the sample game in $work/game and a home of its own in
-# $work/home, for the launcher to run in as on a fresh desktop: its own settings, no scale and no
-# full screen given.
+# $work/home, for the launcher (or the game itself) to run in as on a fresh desktop: its own
+# settings, no scale and no full screen given.
 launcher_game() {
   mkdir "$work/game" "$work/home"
   cp -r "$1"/. "$work/game"/

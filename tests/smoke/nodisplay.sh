@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # nodisplay.sh GAME LAUNCHER SAMPLE: without any display (none named, or one that is not there),
-# with Qt left to its default platform or told to use X11, both programs say so in one line and
-# end with exit code 1, in place of Qt's abort; the launcher's check, help and version need no
-# display and work as always.
+# with Qt left to its default platform or told to use X11, both programs say so in one line under
+# their own names (the launcher also when asked to start a game, framed or full screen) and end
+# with exit code 1, in place of Qt's abort; the launcher's check, help and version need no display
+# and work as always.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 game=$1 launcher=$2 sample=$3
@@ -29,11 +30,14 @@ for display in none "$dead"; do
        if [[ $platform == default ]]; then unset QT_QPA_PLATFORM; else export QT_QPA_PLATFORM=$platform; fi
        "$@")
     }
-    for program in "$game" "$launcher"; do
-      name=$(basename "$program")
-      where="$name, display $display, platform $platform"
+    # The launcher alone, and starting a game framed and full screen: each line names the program
+    # the teacher ran.
+    for command in "$game" "$launcher" "$launcher $work/game" "$launcher --full-screen $work/game"; do
+      read -r -a words <<<"$command"
+      name=$(basename "${words[0]}")
+      where="${command//$work\//}, display $display, platform $platform"
       code=0
-      run "$program" >"$work/out" 2>"$work/err" </dev/null || code=$?
+      run "${words[@]}" >"$work/out" 2>"$work/err" </dev/null || code=$?
       [[ $code == 1 ]] || fail "$where: exit code $code, not 1"
       [[ $(wc -l <"$work/err") == 1 ]] || fail "$where: not one line on stderr: $(cat "$work/err")"
       grep -q "^$name: не найден экран (дисплей): запустите программу с рабочего стола" "$work/err" ||

@@ -25,8 +25,12 @@ for screen in 1024x768 1366x768 1920x1080 3840x2160; do
     'BEGIN { printf "%dx%d", int(w * f + 0.5), int(h * f + 0.5) }')
   if ! with_xserver "$screen" bash -euo pipefail -c '
     exe=$1 factor=$2 width=$3 height=$4 expected=$5 shot=$6
-    openbox >/dev/null 2>&1 & wm=$!
-    sleep 0.5
+    # openbox runs its start-up command once it has wholly started up: a window mapped before may
+    # stay unanswered by it (desktop.sh).
+    up=$(mktemp -u)
+    openbox --sm-disable --startup "touch $up" >/dev/null 2>&1 & wm=$!
+    for _ in $(seq 200); do [[ -e $up ]] && break; sleep 0.05; done
+    rm -f "$up"
     QT_SCALE_FACTOR=$factor "$exe" & pid=$!
     stop() { kill "$pid" "$wm" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
     trap stop EXIT
