@@ -268,7 +268,9 @@ void EditorWindow::Open() {
                      .arg(QuestionFileName, file.errorString(), BackupName);
     } else {
         const QByteArray bytes = file.readAll();
-        read = ReadQuestionTexts(bytes);
+        const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        // A file of zero bytes holds no text: its fields start empty, not as a line of blanks.
+        read = ReadQuestionTexts(OnlyZeroBytes(view) ? QByteArray() : bytes);
         if (read.encoding.WrongAsAWhole())
             notes << QStringLiteral("Файл вопросов записан в кодировке %1, которую игра не читает: она показала бы "
                                     "вместо букв непонятные знаки. Редактор прочитал его правильно; при сохранении "
@@ -297,8 +299,7 @@ void EditorWindow::Open() {
                                     "их не будет (они останутся в %1). Если это лишний перенос внутри вопроса, "
                                     "тексты ниже него съехали вниз. Лишние строки:\n%2")
                          .arg(BackupName, read.extra.join(u'\n'));
-        const std::string_view document =
-            SniffDocumentKind(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const std::string_view document = SniffDocumentKind(view);
         // Its lines are the document's markup: what they lack, hold more or are written in says nothing.
         if (!document.empty())
             notes = QStringList{
@@ -307,6 +308,12 @@ void EditorWindow::Open() {
                                "как «Обычный текст»; при сохранении здесь файл станет обычным текстом, прежний "
                                "останется как %2.")
                     .arg(QString::fromStdString(std::string(DocumentName(document))), BackupName)};
+        if (OnlyZeroBytes(view))
+            notes = QStringList{QStringLiteral("Файл вопросов испорчен: в нём нет текста, только нулевые байты (так "
+                                               "бывает, если флешку вынули, не дождавшись конца записи). Поля пусты: "
+                                               "впишите темы и вопросы заново; при сохранении файл будет записан "
+                                               "заново, прежний останется как %1.")
+                                    .arg(BackupName)};
     }
     QStringList cut;
     for (int line = 1; line <= QuestionLineCount; ++line) {

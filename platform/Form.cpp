@@ -11,6 +11,7 @@
 #include "ActiveWindow.h"
 #include "GameError.h"
 #include "Guard.h"
+#include "WindowAhead.h"
 #include "WindowSystem.h"
 
 namespace tarvelin {
@@ -33,6 +34,12 @@ void Form::RunActivation() {
 void Form::Show() {
     const bool first = !everShown_;
     PlaceBeforeFirstShowing();
+    // What the program's other windows still have to paint is painted before this window comes
+    // up: painted later, each paint would first wait for the window manager to finish mapping it.
+    if (paintWhileComingUp_) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        FinishReadingAhead(*this);
+    }
     show();
     if (first) mapping_.Start();
     raise();
@@ -42,6 +49,19 @@ void Form::Show() {
     // The window system puts the window up while its activation fills it.
     WindowSystem::Flush();
     activation_.Activate(this);
+    if (paintWhileComingUp_) PaintBeforeOnScreen();
+}
+
+void Form::PaintBeforeOnScreen() {
+    // Qt paints a window only once it is on the screen (mapped), and the first paint then holds
+    // up its appearance. Painted now, the appearance finds nothing left to paint and only copies
+    // the picture; what is sent before the window is up is simply not drawn by the window system.
+    if (!isVisible() || testAttribute(Qt::WA_Mapped)) return;
+    setAttribute(Qt::WA_Mapped);
+    // Showing the controls asked them to be painted later; asked after this paint, they would
+    // have the window painted a second time.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    repaint();
 }
 
 void Form::ShowModal() {

@@ -42,6 +42,10 @@ public:
     // A window centred when first shown is centred on the primary screen as a whole, panels
     // included, in place of the area the panels leave free: beside a main window that covers it.
     void CentreOnWholeScreen() { centreOnWholeScreen_ = true; }
+    // At every showing the window is painted at once, once its activation has filled it, while
+    // the window system is still putting it up; when it appears, what was painted is only copied
+    // to the screen. For a window whose paint takes longer than a copy.
+    void PaintWhileComingUp() { paintWhileComingUp_ = true; }
 
     bool ShownModally() const { return modalLoop_ != nullptr; }
     // Sees to it that the first showing reaches the screen.
@@ -71,12 +75,14 @@ protected:
 
 private:
     void PlaceBeforeFirstShowing();
+    void PaintBeforeOnScreen();
 
     ActiveWindow& activation_;
     QEventLoop* modalLoop_ = nullptr;
     bool everShown_ = false;
     bool keepInFront_ = false;
     bool centreOnWholeScreen_ = false;
+    bool paintWhileComingUp_ = false;
     Form* owner_ = nullptr;
     QSize centreOuterSize_;
     MappingWatch mapping_{*this};

@@ -23,4 +23,13 @@ void MakeWindowAhead(QWidget& window) {
     store->endPaint();
 }
 
+void FinishReadingAhead(QWidget& window) {
+    QBackingStore* store = window.backingStore();
+    if (!store || !window.testAttribute(Qt::WA_WState_Created)) return;
+    // A paint begun over the whole picture waits for the window system as a paint does; nothing
+    // is painted, so the picture stays as it is.
+    store->beginPaint(window.rect());
+    store->endPaint();
+}
+
 }  // namespace tarvelin

@@ -37,6 +37,8 @@ TForm1::TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale)
     UseNoFrame();
     setFixedSize(scale_.Size({L::ClientWidth, L::ClientHeight}));
     CentreWhenFirstShown(size());
+    // At a large scale its paint takes a few milliseconds, done while the window manager maps it.
+    PaintWhileComingUp();
     setFont(Fonts::Sans(scale_.Px(L::WindowFont)));
     PaintColours(*this, ToColour(L::Maroon), ToColour(L::Black));
 

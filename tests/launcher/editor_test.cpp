@@ -339,6 +339,18 @@ TEST_F(EditorTest, QuestionsSavedAsADocumentAreNamedSoAndAnyOtherNoteLeftOut) {
     EXPECT_TRUE(editor.Text(1).startsWith(QStringLiteral("{\\rtf1"))) << "the file's first line, as the game reads it";
 }
 
+TEST_F(EditorTest, AFileOfZeroBytesOpensAsDamagedWithEmptyFields) {
+    folder_.Write(QStringLiteral("que/vopros.txt"), QByteArray(3000, '\0'));
+    EditorDriver editor(folder_.Path());
+    EXPECT_TRUE(editor.Notes().contains(QStringLiteral("только нулевые байты"))) << editor.Notes().toStdString();
+    for (const int line : {1, 2, 31}) EXPECT_EQ(editor.Text(line), QString()) << "line " << line;
+    editor.Retype(1, QStringLiteral("Природа"));
+    editor.Save();
+    QFile saved(folder_.Path(QStringLiteral("que/vopros.txt")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith(Cp1251(QStringLiteral("Природа")) + "\r\n")) << "plain text again";
+}
+
 TEST_F(EditorTest, ExtraLinesAreShownBeforeAnythingIsSavedAndLeftOutOfTheSave) {
     QList<QByteArray> lines = CraftedFolder::SampleLines();
     const QList<QByteArray> sample = lines;

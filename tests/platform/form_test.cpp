@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -191,3 +192,83 @@ TEST_F(ThreeWindows, CentredWhenFirstShownAndKeptInPlaceAfterwards) {
 }
 
 }  // namespace
+
+// A window that counts its paints and what it painted: each showing paints the caption its
+// activation set.
+class PaintingForm : public CountingForm {
+public:
+    PaintingForm(ActiveWindow& activation, const QString& name) : CountingForm(activation, name) {
+        onActivate = [this] { caption = QStringLiteral("showing %1").arg(activations); };
+    }
+    int paints = 0;
+    QString caption, painted;
+    using Form::PaintWhileComingUp;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        painted = caption;
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, caption);
+    }
+};
+
+struct PaintedWindows : ::testing::Test {
+    ActiveWindow activation;
+    PaintingForm main{activation, "main"};
+    PaintingForm card{activation, "card"};
+    PaintingForm plain{activation, "plain"};
+    PaintedWindows() { card.PaintWhileComingUp(); }
+
+    // Until the platform has put the window up and every event it caused is handled.
+    static void Settle(QWidget& window) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(PaintedWindows, PaintedWhileComingUpTheWindowIsPaintedOnceAtEachShowingWithWhatItsActivationSet) {
+    main.Show();
+    Settle(main);
+    for (int showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        card.Show();
+        EXPECT_EQ(card.paints, showing) << "painted before the platform has even put it up";
+        EXPECT_EQ(card.painted, QStringLiteral("showing %1").arg(showing));
+        Settle(card);
+        EXPECT_EQ(card.paints, showing) << "its appearance and activation paint it no second time";
+        card.Close();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(PaintedWindows, AWindowNotPaintedAheadIsPaintedOnlyOnceUp) {
+    plain.Show();
+    EXPECT_EQ(plain.paints, 0);
+    Settle(plain);
+    EXPECT_EQ(plain.paints, 1);
+}
+
+TEST_F(PaintedWindows, PaintedAheadItShowsWhatAWindowPaintedOnceUpShows) {
+    for (PaintingForm* form : {&card, &plain}) {
+        form->Show();
+        Settle(*form);
+    }
+    const auto onScreen = [](QWidget& window) {
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage cardPicture = onScreen(card), plainPicture = onScreen(plain);
+    EXPECT_FALSE(cardPicture.isNull());
+    EXPECT_EQ(cardPicture, plainPicture);
+}
+
+TEST_F(PaintedWindows, WhatTheOtherWindowsStillHadToPaintIsPaintedBeforeTheWindowComesUp) {
+    main.Show();
+    Settle(main);
+    const int before = main.paints;
+    main.update();
+    card.Show();
+    EXPECT_EQ(main.paints, before + 1);
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
 #include "Scale.h"
 #include "mainwindow_fixture.h"
@@ -94,6 +95,45 @@ TEST_F(ReadyCard, ACardAskedForBeforeItsReadyingIsShapedAndStaysSo) {
     EXPECT_EQ(Form1.mask(), shape);
     EXPECT_EQ(program.activation.Active(), &Form1);
     Form1.Dismiss();
+}
+
+// Counts the paints a control receives.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// At a large scale the card's paint takes milliseconds: it is painted as soon as it is shown,
+// while the window system puts it up, and neither its appearance nor its activation paints its
+// question again.
+TEST_F(ReadyCard, AtEachOpeningTheCardIsPaintedOnceAsSoonAsItIsShown) {
+    Start();
+    PaintCount count;
+    Form1.findChild<QWidget*>(QStringLiteral("question"))->installEventFilter(&count);
+    const auto decks = CellsHolding(ckDeck);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Click(decks[opening - 1]);
+        int atShowing = -1, onceUp = -1;
+        QString shown;
+        QTimer::singleShot(0, &Form1, [&] {  // runs inside the modal showing's loop
+            if (!Form1.ShownModally()) return;
+            atShowing = count.paints;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form1));
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            onceUp = count.paints;
+            shown = ProgramWindows::Text(Form1, QStringLiteral("question"));
+            Form1.Close();
+        });
+        Click(windows_test::QuestionName(1, opening));
+        EXPECT_EQ(atShowing, opening) << "painted before its loop ran";
+        EXPECT_EQ(onceUp, opening) << "painted no second time";
+        EXPECT_EQ(shown, QStringLiteral("Вопрос 1.%1").arg(opening));
+    }
 }
 
 }  // namespace
