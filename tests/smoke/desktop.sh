@@ -3,6 +3,7 @@
 # which picks a free display itself, so that several scripts can run side by side) and openbox on
 # it, all gone again when the script exits. The script adds the processes it starts itself to
 # `helpers`, which are stopped at the end too.
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 work=$(mktemp -d)
 helpers=()
 finish_desktop() {
@@ -24,13 +25,12 @@ trap finish_desktop EXIT
 # server; the desktop is then started again, up to three times, so that what the script tests is
 # the program, not the start of its desktop.
 own_desktop() {
-  local size=$1 mode=${2:-up} before=("${helpers[@]}") xvfb wm
+  local size=$1 mode=${2:-up} before=("${helpers[@]}") xvfb wm started
   for attempt in 1 2 3; do
     rm -f "$work/display" "$work/openbox-up"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 600); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-    if [[ -s "$work/display" ]]; then
+    start_xvfb "$size" "$work/display" "$work/xvfb.log" && started=1 || started=0
+    xvfb=$xvfb_pid
+    if ((started)); then
       export DISPLAY=":$(head -n1 "$work/display")"
       openbox --sm-disable --startup "touch $work/openbox-up" </dev/null >"$work/openbox.log" 2>&1 &
       wm=$!
