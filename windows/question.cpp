@@ -2,6 +2,7 @@
 // TForm1, the question card: see question.h.
 #include "question.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -140,6 +141,11 @@ void TForm1::BitBtn1Click() { Dismiss(); }
 void TForm1::Dismiss() {
     Timer1.SetEnabled(false);
     Close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    Timer1.SetEnabled(false);
+    Form::closeEvent(event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

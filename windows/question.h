@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "Scale.h"
 
+class QCloseEvent;
 class QPushButton;
 
 namespace tarvelin {
@@ -49,6 +50,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The window's shape is cut to the card before its first showing.
     void PrepareFirstShowing() override;
+    // Closed by the window manager (Alt+F4 has no frame to need): as the done button, so no
+    // countdown goes on to beep behind a card that is gone.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();

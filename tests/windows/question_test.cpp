@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The question window's two countdowns: ticks, beeps, the done button and Enter, activations and
 // repeated showings.
+#include <QCloseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include "TimerClock.h"
 #include "GameError.h"
@@ -253,6 +255,30 @@ TEST_F(QuestionWindow, HiddenWithoutTheDoneButtonTheCountdownGoesOnUnseen) {
     EXPECT_EQ(beeper.count, 2);
     EXPECT_EQ(Tim2(), "0");
     EXPECT_FALSE(form.Timer1.Enabled());
+}
+
+// The window manager's close (Alt+F4) ends the showing as the done button does: the card is
+// gone, and no countdown goes on to beep unseen.
+TEST_F(QuestionWindow, TheWindowManagersCloseStopsTheCountdownAsTheDoneButtonDoes) {
+    const DoneCase cases[] = {
+        {5, "25", "30", 0},
+        {45, "0", "15", 1},
+    };
+    for (const DoneCase& row : cases) {
+        SCOPED_TRACE(testing::Message() << "closed after " << row.ticks << " s");
+        beeper.count = 0;
+        const bool ended = ShowModallyAndRun([&] {
+            Ticks(row.ticks);
+            QCloseEvent close;  // what a window manager's close request becomes
+            QCoreApplication::sendEvent(form.windowHandle(), &close);
+        });
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_FALSE(form.Timer1.Enabled());
+        EXPECT_EQ(Tim1(), row.tim1);
+        EXPECT_EQ(Tim2(), row.tim2);
+        EXPECT_EQ(beeper.count, row.beeps);
+    }
 }
 
 // The prize question is up without modality when a question is picked: the modal showing is
