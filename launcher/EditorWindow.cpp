@@ -655,8 +655,10 @@ void EditorWindow::PlayClick() {
                            "вопросы и картинки. Сохранить перед игрой?"));
         if (answer == Answer::Cancel || (answer == Answer::Save && !Save())) return;
     }
-    if (Play && Play()) status_->setText(QStringLiteral("Игра запущена в папке %1.").arg(QDir::toNativeSeparators(folder_)));
+    if (Play) Play();  // what became of it is told in the status line by ShowStatus
 }
+
+void EditorWindow::ShowStatus(const QString& text) { status_->setText(text); }
 
 void EditorWindow::ShowState() { setWindowModified(Modified()); }
 

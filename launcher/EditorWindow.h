@@ -43,6 +43,8 @@ public:
 
     // Starts the game in the folder; false when it did not start. Set by whoever opened the editor.
     std::function<bool()> Play;
+    // Tells in the status line what became of the game the teacher started or asked for.
+    void ShowStatus(const QString& text);
     // Asks for a picture file to take; "" when the teacher cancelled. Tests replace it.
     std::function<QString()> AskPicture;
 

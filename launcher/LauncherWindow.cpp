@@ -284,7 +284,7 @@ bool LauncherWindow::Play() {
     // A second game on top of the first would leave the class looking at one of two boards.
     if (running_.Running()) {
         const int windows = WindowSystem::BringToFront(running_.Pid());
-        status_->setText(windows > 0 ? QStringLiteral("Игра в папке %1 ещё идёт: её окно выведено на передний план. "
+        ShowGameStatus(windows > 0 ? QStringLiteral("Игра в папке %1 ещё идёт: её окно выведено на передний план. "
                                                       "Новая игра начнётся, когда эта будет закрыта.")
                                                .arg(gameFolder_)
                                      : QStringLiteral("Игра в папке %1 ещё идёт. Новая игра начнётся, когда эта будет "
@@ -320,7 +320,7 @@ bool LauncherWindow::Play() {
         return false;
     }
     gameFolder_ = ReadableFileName(folder_);
-    status_->setText(QStringLiteral("Игра запущена в папке %1, %2масштаб %3.")
+    ShowGameStatus(QStringLiteral("Игра запущена в папке %1, %2масштаб %3.")
                          .arg(ReadableFileName(folder_), full ? QStringLiteral("во весь экран, ") : QString(),
                               Percent(scale)));
     return true;
@@ -330,11 +330,11 @@ bool LauncherWindow::Play() {
 void LauncherWindow::GameEnded(GameEnd end) {
     const QString folder = gameFolder_;
     if (!end.signalled && end.code == 0) {
-        status_->setText(QStringLiteral("Игра в папке %1 закрыта.").arg(folder));
+        ShowGameStatus(QStringLiteral("Игра в папке %1 закрыта.").arg(folder));
         return;
     }
     if (!end.signalled) {
-        status_->setText(QStringLiteral("Игра в папке %1 закрылась с ошибкой (код выхода %2). Если игра показала "
+        ShowGameStatus(QStringLiteral("Игра в папке %1 закрылась с ошибкой (код выхода %2). Если игра показала "
                                         "сообщение, что оно значит, сказано в руководстве.")
                              .arg(folder)
                              .arg(end.code));
@@ -343,13 +343,19 @@ void LauncherWindow::GameEnded(GameEnd end) {
     // A program's own faults end it by these; any other signal came from outside.
     const bool crashed = end.code == SIGSEGV || end.code == SIGABRT || end.code == SIGBUS || end.code == SIGFPE ||
                          end.code == SIGILL;
-    status_->setText(crashed ? QStringLiteral("Игра в папке %1 аварийно завершилась: в ней произошёл сбой (сигнал %2). "
+    ShowGameStatus(crashed ? QStringLiteral("Игра в папке %1 аварийно завершилась: в ней произошёл сбой (сигнал %2). "
                                               "Нажмите «Играть», чтобы начать её снова.")
                                    .arg(folder)
                                    .arg(end.code)
                              : QStringLiteral("Игра в папке %1 прервана: её процесс остановлен извне (сигнал %2).")
                                    .arg(folder)
                                    .arg(end.code));
+}
+
+// The game's state is told in the editor too: the teacher may have started the game from there.
+void LauncherWindow::ShowGameStatus(const QString& text) {
+    status_->setText(text);
+    if (editor_ && editor_->isVisible()) editor_->ShowStatus(text);
 }
 
 void LauncherWindow::EditClick() { OpenEditor(); }

@@ -75,6 +75,7 @@ private:
     void ScaleChanged();
     void FullScreenChanged();
     void GameEnded(GameEnd end);
+    void ShowGameStatus(const QString& text);
 
     Settings& settings_;
     QString sample_;

@@ -461,6 +461,34 @@ TEST_F(LauncherWindowTest, PlayWhileItsGameStillRunsStartsNoSecondGame) {
     EXPECT_EQ(Started(folder.Path()).size(), 3) << "the game ended: a new one starts";
 }
 
+// Started from the editor, the game's state is told in the editor's status line too: that it
+// started, that it still runs when «Играть» is pressed again there, and that it ended.
+TEST_F(LauncherWindowTest, TheEditorTellsWhatBecameOfTheGameItStarted) {
+    CraftedFolder folder;
+    QFile stay(folder.Path(QStringLiteral("stay")));
+    ASSERT_TRUE(stay.open(QIODevice::WriteOnly));
+    stay.close();
+    const auto window = Open();
+    window->SelectFolder(QFile::encodeName(folder.Path()));
+    Click(*window, "edit");
+    EditorWindow* editor = window->Editor();
+    ASSERT_NE(editor, nullptr);
+    auto* said = Find<QLabel>(*editor, "status");
+    const auto saysAsTheLauncher = [&](const char* part) {
+        const QString launcher = Find<QLabel>(*window, "status")->text();
+        EXPECT_TRUE(said->text().contains(QString::fromUtf8(part))) << said->text().toStdString();
+        EXPECT_EQ(said->text(), launcher);
+    };
+
+    Click(*editor, "play");
+    ASSERT_EQ(Started(folder.Path()).size(), 3);
+    saysAsTheLauncher("Игра запущена");
+    Click(*editor, "play");
+    saysAsTheLauncher("ещё идёт");
+    StopFromOutside(folder.Path(), *said);
+    saysAsTheLauncher("остановлен извне");
+}
+
 // The status line keeps room for a message of two lines: one that wraps ("the game still runs")
 // moves none of the buttons above it, which the teacher may be about to press again.
 TEST_F(LauncherWindowTest, AStatusOfTwoLinesMovesNoButton) {
