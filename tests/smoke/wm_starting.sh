@@ -48,10 +48,15 @@ if [[ $full == --full-screen ]]; then
 else
   [[ ${geometry%%+*} == "$expected" ]] || { echo "not at its layout's size ($expected)"; status=5; }
 fi
-# A blank screen has one colour; the game's board, buttons and texts have many.
-sleep 0.5
-import -window root "$work/screen.png"
-colours=$(convert "$work/screen.png" -format %k info:)
+# A blank screen has one colour; the game's board, buttons and texts have many. Mapped, the window
+# is drawn within moments, later on a loaded machine: looked at until it is, for at most 10 s.
+colours=0
+for _ in $(seq 20); do
+  sleep 0.5
+  import -window root "$work/screen.png"
+  colours=$(convert "$work/screen.png" -format %k info:)
+  ((colours > 20)) && break
+done
 echo "the screen shows $colours colours"
 ((colours > 20)) || { echo "the screen is blank"; status=5; }
 "$xclose" "Тарвелин" 30 || status=3
