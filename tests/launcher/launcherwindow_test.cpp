@@ -82,12 +82,21 @@ protected:
         return lines;
     }
     static void Click(QWidget& window, const char* button) { QTest::mouseClick(Find(window, button), Qt::LeftButton); }
+    // Makes the stand-in game started in the folder stay running until it is stopped.
+    static void KeepTheGameRunning(const CraftedFolder& folder) {
+        QFile stay(folder.Path(QStringLiteral("stay")));
+        ASSERT_TRUE(stay.open(QIODevice::WriteOnly));
+    }
+    // The process id the stand-in game noted in the folder; 0 when it noted none.
+    static pid_t GamePid(const QString& folder) {
+        QFile pidFile(QDir(folder).filePath(QStringLiteral("pid.txt")));
+        if (!pidFile.open(QIODevice::ReadOnly)) return 0;
+        return static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
+    }
     // Stops the game that stays running in the folder as someone outside would (SIGTERM to its
     // process), and waits until the status line says so.
     static void StopFromOutside(const QString& folder, QLabel& status) {
-        QFile pidFile(QDir(folder).filePath(QStringLiteral("pid.txt")));
-        ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
-        const auto pid = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
+        const pid_t pid = GamePid(folder);
         ASSERT_GT(pid, 0);
         ::kill(pid, SIGTERM);
         EXPECT_TRUE(QTest::qWaitFor([&] { return status.text().contains(QStringLiteral("остановлен извне")); }, 10000));
@@ -434,17 +443,12 @@ TEST_F(LauncherWindowTest, AFixedScaleThatDoesNotFitTheScreenIsWarnedOf) {
 // second one; once the game has ended, «Играть» starts a new one.
 TEST_F(LauncherWindowTest, PlayWhileItsGameStillRunsStartsNoSecondGame) {
     CraftedFolder folder;
-    QFile stay(folder.Path(QStringLiteral("stay")));
-    ASSERT_TRUE(stay.open(QIODevice::WriteOnly));
-    stay.close();
+    KeepTheGameRunning(folder);
     const auto window = Open();
     window->SelectFolder(QFile::encodeName(folder.Path()));
     Click(*window, "play");
     ASSERT_EQ(Started(folder.Path()).size(), 3);
-    QFile pidFile(folder.Path(QStringLiteral("pid.txt")));
-    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
-    const qint64 pid = pidFile.readAll().trimmed().toLongLong();
-    pidFile.close();
+    const pid_t pid = GamePid(folder.Path());
     ASSERT_GT(pid, 0);
     QFile::remove(folder.Path(QStringLiteral("started.txt")));
 
@@ -454,8 +458,8 @@ TEST_F(LauncherWindowTest, PlayWhileItsGameStillRunsStartsNoSecondGame) {
     QTest::qWait(300);
     EXPECT_FALSE(QFile::exists(folder.Path(QStringLiteral("started.txt")))) << "a second game was started";
 
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
-    ASSERT_TRUE(QTest::qWaitFor([pid] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 5000));
+    ::kill(pid, SIGTERM);
+    ASSERT_TRUE(QTest::qWaitFor([pid] { return ::kill(pid, 0) != 0; }, 5000));
     QFile::remove(folder.Path(QStringLiteral("stay")));
     Click(*window, "play");
     EXPECT_EQ(Started(folder.Path()).size(), 3) << "the game ended: a new one starts";
@@ -465,9 +469,7 @@ TEST_F(LauncherWindowTest, PlayWhileItsGameStillRunsStartsNoSecondGame) {
 // started, that it still runs when «Играть» is pressed again there, and that it ended.
 TEST_F(LauncherWindowTest, TheEditorTellsWhatBecameOfTheGameItStarted) {
     CraftedFolder folder;
-    QFile stay(folder.Path(QStringLiteral("stay")));
-    ASSERT_TRUE(stay.open(QIODevice::WriteOnly));
-    stay.close();
+    KeepTheGameRunning(folder);
     const auto window = Open();
     window->SelectFolder(QFile::encodeName(folder.Path()));
     Click(*window, "edit");
@@ -493,9 +495,7 @@ TEST_F(LauncherWindowTest, TheEditorTellsWhatBecameOfTheGameItStarted) {
 // moves none of the buttons above it, which the teacher may be about to press again.
 TEST_F(LauncherWindowTest, AStatusOfTwoLinesMovesNoButton) {
     CraftedFolder folder;
-    QFile stay(folder.Path(QStringLiteral("stay")));
-    ASSERT_TRUE(stay.open(QIODevice::WriteOnly));
-    stay.close();
+    KeepTheGameRunning(folder);
     // A folder of a longer name, as a teacher's often is: the message then takes two lines.
     const QString named = temp_.filePath(QStringLiteral("Урок географии в пятом классе — моря, океаны и острова"));
     ASSERT_TRUE(QFile::link(folder.Path(), named));
@@ -527,9 +527,7 @@ TEST_F(LauncherWindowTest, AStatusOfTwoLinesMovesNoButton) {
 // test runs at factor 1 and, as a test of its own, at factor 2.
 TEST_F(LauncherWindowTest, AStatusOfAnyLengthKeepsItsRoomAndMovesNoButton) {
     CraftedFolder folder;
-    QFile stay(folder.Path(QStringLiteral("stay")));
-    ASSERT_TRUE(stay.open(QIODevice::WriteOnly));
-    stay.close();
+    KeepTheGameRunning(folder);
     QString named = temp_.path();
     for (const char* part : {"Уроки географии в пятых и шестых классах нашей школы", "Моря, океаны, острова и проливы",
                              "Повторение перед контрольной работой в конце четверти",
@@ -620,9 +618,9 @@ TEST_F(LauncherWindowTest, TheStatusLineTellsThatTheGameEndedAndHow) {
         auto* status = Find<QLabel>(*window, "status");
         if (std::string_view(c.name) == "stopped") {
             EXPECT_TRUE(status->text().startsWith(QStringLiteral("Игра запущена"))) << status->text().toStdString();
-            QFile pidFile(folder.Path(QStringLiteral("pid.txt")));
-            ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
-            ::kill(static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong()), SIGTERM);
+            const pid_t pid = GamePid(folder.Path());
+            ASSERT_GT(pid, 0);
+            ::kill(pid, SIGTERM);
         }
         const QString expected = QString::fromUtf8(c.said);
         EXPECT_TRUE(QTest::qWaitFor([&] { return status->text().contains(expected); }, 10000))
