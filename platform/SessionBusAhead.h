@@ -4,12 +4,12 @@
 
 namespace tarvelin {
 
-// Opens the desktop's session bus on a thread of its own while the application object is made.
-// Qt's accessibility bridge opens it at the first text a window is given and waits there for the
-// connection (on a desktop a few round trips to the bus; with no bus, as under a bare X server,
-// the bus library tries to start one by forking the program, which is dearer the later it comes);
-// opened ahead, the bridge finds it open. Made in main before the application object; going, it
-// waits for the connection to be made.
+// Opens the desktop's session bus ahead of Qt's accessibility bridge, which opens it at the first
+// text a window is given and waits there for the connection: on a desktop a few round trips to
+// the bus, opened here on a thread of its own while the application object is made. With no bus
+// named (as under a bare X server) the bus library tries to start one by forking the program,
+// which is dearer the more the program has written: that is done at once, before any other
+// thread. Made at the start of main; going, it waits for the connection to be made.
 class SessionBusAhead {
 public:
     SessionBusAhead();

@@ -17,10 +17,10 @@ int main(int argc, char** argv) {
     // Taken before the application object exists: from then on Qt's own scaling is fixed.
     const Scale asked = TakeScaleFromEnvironment();
     const bool fullScreen = FullScreenAsked();
-    // The fonts' configuration loads and the session bus opens while the application object
+    // The session bus opens and the fonts' configuration loads while the application object
     // connects to the window system.
-    Fonts::StartInstalling();
     SessionBusAhead sessionBus;
+    Fonts::StartInstalling();
     const std::unique_ptr<QApplication> app = StartApplicationWithDisplay(argc, argv, "tarvelin");
     // Full screen, the screen decides the factor.
     const Scale scale = fullScreen ? FullScreenScale() : asked;
