@@ -53,7 +53,7 @@ LauncherWindow::LauncherWindow(Settings& settings, const QString& sampleFolder, 
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     running_.Ended = [this](GameEnd end) { GameEnded(end); };
     CreateControls();
-    resize(860, 540);
+    resize(LauncherWindowWidth, LauncherWindowHeight);
 
     const QByteArray remembered = FolderFromSetting(settings_.value(FolderKey));
     const QByteArray sample = QFile::encodeName(sample_);
@@ -111,6 +111,9 @@ void LauncherWindow::CreateControls() {
     scaleRow->addWidget(fullScreen_);
     scaleNote_ = new QLabel(this);
     scaleNote_->setObjectName(QStringLiteral("scaleNote"));
+    // Its longest note (a fixed factor too large for this screen) wraps rather than widening the
+    // window beyond the screen.
+    scaleNote_->setWordWrap(true);
     scaleRow->addWidget(scaleNote_, 1);
     layout->addLayout(scaleRow);
 
@@ -235,9 +238,12 @@ QString LauncherWindow::ScaleSetting() const { return settings_.value(ScaleKey, 
 
 void LauncherWindow::ShowScale() {
     const QString setting = ScaleSetting();
-    // The box shows what the game gets: a factor the setting fixes, else the fitting one, as for
-    // "auto" (the setting may hold anything, written by hand).
-    const std::optional<double> fixed = ParseScale(setting.trimmed().toStdString());
+    // The box shows what the game gets: a factor TARVELIN_SCALE fixes (the box is then disabled,
+    // the setting kept for the runs without it), else one the setting fixes, else the fitting one,
+    // as for "auto" (the setting may hold anything, written by hand).
+    const std::optional<double> outside = ParseScale(qEnvironmentVariable("TARVELIN_SCALE").trimmed().toStdString());
+    const bool fixedOutside = outside.has_value();
+    const std::optional<double> fixed = outside ? outside : ParseScale(setting.trimmed().toStdString());
     const QString shown = fixed ? QString::number(*fixed) : QStringLiteral("auto");
     int index = scale_->findData(shown);
     if (index < 0) {
@@ -247,7 +253,6 @@ void LauncherWindow::ShowScale() {
     scale_->setCurrentIndex(index);
     const bool full = settings_.value(FullScreenKey, false).toBool();
     fullScreen_->setChecked(full);
-    const bool fixedOutside = ParseScale(qEnvironmentVariable("TARVELIN_SCALE").trimmed().toStdString()).has_value();
     // Full screen, the game takes the factor that fits the whole screen.
     scale_->setEnabled(!fixedOutside && !full);
     if (full) {

@@ -68,5 +68,41 @@ TEST(ChooseScale, TheEnvironmentBeforeTheSettingBeforeTheScreen) {
     EXPECT_DOUBLE_EQ(ChooseScale(std::nullopt, 1.25, 1920, 1050, 16, 60), 1.25);
 }
 
+// The launcher's own windows keep the desktop's factor where its largest window (the editor,
+// 1010 x 730, with the design's frame) fits; else they take the largest step that fits, not below 1.
+TEST(OwnWindowsScale, TheDesktopsFactorUnlessTheWindowsWouldNotFit) {
+    const struct {
+        double desktop;
+        int width, height;  // available area in device pixels
+        double factor;
+    } cases[] = {
+        {1.0, 1024, 768, 1.0},  {1.5, 1024, 768, 1.0},  {2.0, 1024, 768, 1.0},  // never below 1
+        {1.0, 1920, 1080, 1.0}, {1.5, 1920, 1080, 1.4}, {2.0, 1920, 1080, 1.4},
+        {1.25, 1920, 1080, 1.25},                                                 // fits: kept
+        {1.0, 3840, 2160, 1.0}, {1.5, 3840, 2160, 1.5}, {2.0, 3840, 2160, 2.0}, {3.0, 3840, 2160, 2.9},
+        {1.75, 3840, 2160, 1.75},                                                 // no step of 0.05
+        {2.0, 1920, 1080 - 40, 1.35},                                             // a panel's 40 pixels
+        {0.8, 1024, 768, 0.8},                                                    // the desktop's below 1
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(OwnWindowsScale(c.desktop, c.width, c.height), c.factor)
+            << c.desktop << " on " << c.width << "x" << c.height;
+}
+
+TEST(OwnWindowsScale, TheLargestWindowFitsAtTheFactorTakenAndNotAtTheNextStep) {
+    for (int width = 1100; width <= 4000; width += 53)
+        for (int height = 800; height <= 2300; height += 47)
+            for (const double desktop : {1.5, 2.0, 2.5, 3.0}) {
+                const double f = OwnWindowsScale(desktop, width, height);
+                if (f == 1.0) continue;
+                EXPECT_LE(1010 * f + 16, width + 1e-6);
+                EXPECT_LE(730 * f + 39, height + 1e-6);
+                if (f < desktop) {
+                    const double next = f + 0.05;
+                    EXPECT_TRUE(1010 * next + 16 > width || 730 * next + 39 > height) << width << "x" << height;
+                }
+            }
+}
+
 }  // namespace
 }  // namespace tarvelin::launcher
