@@ -16,6 +16,7 @@
 #include "CheckMarkIcon.h"
 #include "QuestionLayout.h"
 #include "Beeper.h"
+#include "PictureAtMap.h"
 #include "WindowAhead.h"
 
 namespace tarvelin {
@@ -38,8 +39,9 @@ TForm1::TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale)
     UseNoFrame();
     setFixedSize(scale_.Size({L::ClientWidth, L::ClientHeight}));
     CentreWhenFirstShown(size());
-    // At a large scale its paint takes a few milliseconds, done while the window manager maps it.
-    PaintWhileComingUp();
+    // At a large scale its paint takes a few milliseconds, done while the window manager maps it;
+    // the X server then draws the picture at the map itself.
+    ShowPaintedAtMap();
     setFont(Fonts::Sans(scale_.Px(L::WindowFont)));
     PaintColours(*this, ToColour(L::Maroon), ToColour(L::Black));
 
@@ -93,6 +95,7 @@ void TForm1::MakeReady() {
     question->Screenful();  // loads the question's face, used by nothing before the first card
     question->SetCaption(QuestionText);  // makes the memory of its kept picture
     MakeWindowAhead(*this);
+    PictureShownAtMap()->Prepare();
 }
 
 void TForm1::MakeReadySoon() {
