@@ -235,9 +235,12 @@ QString LauncherWindow::ScaleSetting() const { return settings_.value(ScaleKey, 
 
 void LauncherWindow::ShowScale() {
     const QString setting = ScaleSetting();
-    // The box shows what the game gets: a factor the setting fixes, else the fitting one, as for
-    // "auto" (the setting may hold anything, written by hand).
-    const std::optional<double> fixed = ParseScale(setting.trimmed().toStdString());
+    // The box shows what the game gets: a factor TARVELIN_SCALE fixes (the box is then disabled,
+    // the setting kept for the runs without it), else one the setting fixes, else the fitting one,
+    // as for "auto" (the setting may hold anything, written by hand).
+    const std::optional<double> outside = ParseScale(qEnvironmentVariable("TARVELIN_SCALE").trimmed().toStdString());
+    const bool fixedOutside = outside.has_value();
+    const std::optional<double> fixed = outside ? outside : ParseScale(setting.trimmed().toStdString());
     const QString shown = fixed ? QString::number(*fixed) : QStringLiteral("auto");
     int index = scale_->findData(shown);
     if (index < 0) {
@@ -247,7 +250,6 @@ void LauncherWindow::ShowScale() {
     scale_->setCurrentIndex(index);
     const bool full = settings_.value(FullScreenKey, false).toBool();
     fullScreen_->setChecked(full);
-    const bool fixedOutside = ParseScale(qEnvironmentVariable("TARVELIN_SCALE").trimmed().toStdString()).has_value();
     // Full screen, the game takes the factor that fits the whole screen.
     scale_->setEnabled(!fixedOutside && !full);
     if (full) {

@@ -7,14 +7,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Box.h"
 #include "Colours.h"
-#include "Fonts.h"
 #include "Guard.h"
 #include "Label.h"
-#include "RoundRectShape.h"
-#include "CheckMarkIcon.h"
+#include "QuestionCard.h"
 #include "QuestionLayout.h"
+#include "RoundRectShape.h"
 #include "Beeper.h"
 #include "PictureAtMap.h"
 #include "WindowAhead.h"
@@ -22,16 +20,7 @@
 namespace tarvelin {
 
 namespace {
-
 namespace L = QuestionLayout;
-
-// Black text on the white card. The card itself is the labels' white ground: a ground of their
-// own would cover the card's outline where a label reaches into its lower curves (tim2 does).
-void PaintOnCard(QWidget& label) {
-    PaintColours(label, ToColour(L::White), ToColour(L::Black));
-    label.setAutoFillBackground(false);
-}
-
 }  // namespace
 
 TForm1::TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale)
@@ -42,45 +31,22 @@ TForm1::TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale)
     // At a large scale its paint takes a few milliseconds, done while the window manager maps it;
     // the X server then draws the picture at the map itself.
     ShowPaintedAtMap();
-    setFont(Fonts::Sans(scale_.Px(L::WindowFont)));
     PaintColours(*this, ToColour(L::Maroon), ToColour(L::Black));
 
     CreateControls();
     Timer1.OnTimer = [this] { Timer1Timer(); };
 }
 
-// Created in stacking order from the bottom up: the card lies under the labels and the button.
 void TForm1::CreateControls() {
-    Shape = new RoundRectShape(this, QStringLiteral("Shape"), scale_.Rect(ToRect(L::Shape)),
-                               scale_.Px(L::ShapeCorner), scale_.Line(1));
-
-    question = new Label(this, QStringLiteral("question"), scale_.Rect(ToRect(L::question)),
-                         Fonts::Comic(scale_.Px(L::QuestionFont)), false);
-    question->WrapCentred();
-    PaintOnCard(*question);
+    const QuestionCard card = MakeQuestionCard(*this, scale_);
+    Shape = card.Shape;
+    question = card.question;
+    tim1 = card.tim1;
+    tim2 = card.tim2;
+    BitBtn1 = card.BitBtn1;
     // At a large scale its glyphs take longer to draw than the window system takes to put the
     // card up: drawn when the question is set, they are ready by then.
     question->KeepDrawn();
-
-    const QString full = QString::number(CountdownSeconds);
-    const QFont countdownFont = Fonts::Sans(scale_.Px(L::CountdownFont));
-    tim1 = new Label(this, QStringLiteral("tim1"), QRect(scale_.Point({L::tim1Left, L::CountdownTop}), QSize()),
-                     countdownFont, true);
-    tim2 = new Label(this, QStringLiteral("tim2"), QRect(scale_.Point({L::tim2Left, L::CountdownTop}), QSize()),
-                     countdownFont, true);
-    for (Label* countdown : {tim1, tim2}) {
-        PaintOnCard(*countdown);
-        countdown->SetCaption(full);
-    }
-
-    BitBtn1 = new QPushButton(QString::fromUtf8("ГОТОВО"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(scale_.Rect(ToRect(L::BitBtn1)));
-    // The check mark is drawn at the size it is shown, never enlarged.
-    const int mark = scale_.Px(16);
-    BitBtn1->setIcon(CheckMarkIcon(mark));
-    BitBtn1->setIconSize({mark, mark});
-    BitBtn1->setDefault(true);
     BitBtn1->setFocusPolicy(Qt::StrongFocus);
     BitBtn1->setFocus();  // takes effect whenever the window becomes active
     connect(BitBtn1, &QAbstractButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });

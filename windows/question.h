@@ -2,6 +2,7 @@
 // Holds TForm1, the question card with its two countdowns.
 #pragma once
 #include "Form.h"
+#include "QuestionCard.h"
 #include "Scale.h"
 
 class QCloseEvent;
@@ -22,7 +23,7 @@ class TForm1 : public Form {
 public:
     // The length of each of the two countdowns; the tests, the long-play benchmark and the
     // screenshots take it from here.
-    static constexpr int CountdownSeconds = 30;
+    static constexpr int CountdownSeconds = CardCountdownSeconds;
 
     // Each countdown ends with a beep from beeper. The window is laid out at the given scale.
     TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale = Scale());

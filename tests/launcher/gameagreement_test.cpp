@@ -3,11 +3,17 @@
 // really show running over, also at the very edge.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
 #include "CraftedFolder.h"
 #include "GameMeasures.h"
+#include "GamePreview.h"
 #include "ImageButton.h"
 #include "Label.h"
 #include "ProgramWindows.h"
+#include "QuestionLayout.h"
 
 namespace tarvelin::launcher {
 namespace {
@@ -56,6 +62,51 @@ TEST_F(GameAgreement, TheQuestionsWarnedAboutAreThoseTallerThanTheCard) {
         EXPECT_EQ(QuestionOverrun(question).has_value(), taller) << question.size();
         Form1.Close();
     }
+}
+
+// The editor's preview of the card is the game's card: the same pixels wherever the card is seen,
+// the done button included, for a short question and for one that fills the card. Its button is
+// where the game's is, and a click on it, which closes the game's card, does nothing there.
+TEST_F(GameAgreement, TheCardPreviewIsTheGamesCardWithItsDoneButton) {
+    const QPoint corner(QuestionLayout::Shape.left, QuestionLayout::Shape.top);
+    for (const QString& question : {QStringLiteral("Кто это?"),
+                                    QString(QStringLiteral("Сколько будет два плюс два? ")).repeated(6)}) {
+        Form1.QuestionText = question;
+        Form1.Show();
+        const QImage game = Form1.grab().toImage();
+        const QRegion seen = Form1.mask();
+        const QRect doneInGame = In<QPushButton>(Form1, QStringLiteral("BitBtn1"))->geometry();
+        Form1.Close();
+
+        CardPreview preview(nullptr);
+        preview.ShowQuestion(question);
+        const QImage shown = preview.grab().toImage();
+        ASSERT_FALSE(seen.isEmpty());
+        int compared = 0, differing = 0;
+        for (const QRect& part : seen)
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                for (int x = part.left(); x <= part.right(); ++x, ++compared)
+                    differing += game.pixel(x, y) != shown.pixel(QPoint(x, y) - corner);
+        EXPECT_GT(compared, QuestionLayout::Shape.width * QuestionLayout::Shape.height * 3 / 4);
+        EXPECT_EQ(differing, 0) << question.size();
+
+        auto* done = preview.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        ASSERT_NE(done, nullptr);
+        EXPECT_EQ(done->text(), QStringLiteral("ГОТОВО"));
+        EXPECT_EQ(done->geometry().translated(corner), doneInGame);
+    }
+    CardPreview preview(nullptr);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    auto* done = preview.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    ASSERT_NE(done, nullptr);
+    QSignalSpy clicked(done, &QAbstractButton::clicked);
+    QTest::mouseClick(preview.windowHandle(), Qt::LeftButton, {}, done->geometry().center());
+    EXPECT_EQ(clicked.count(), 0);
+    Form1.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form1));
+    QTest::mouseClick(Form1.windowHandle(), Qt::LeftButton, {}, done->geometry().translated(corner).center());
+    EXPECT_FALSE(Form1.isVisible()) << "the same click closes the game's card";
 }
 
 }  // namespace

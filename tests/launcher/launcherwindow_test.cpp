@@ -439,6 +439,36 @@ TEST_F(LauncherWindowTest, AFixedScaleThatDoesNotFitTheScreenIsWarnedOf) {
     EXPECT_FALSE(Find<QLabel>(*Open(), "scaleNote")->text().contains(warning)) << "the factor chosen to fit";
 }
 
+// A factor fixed by TARVELIN_SCALE is what the disabled box shows, whatever the setting holds;
+// the setting stays as it was, for the runs without the variable.
+TEST_F(LauncherWindowTest, TheScaleBoxShowsTheFactorOfTheVariableAndKeepsTheSetting) {
+    const struct {
+        const char* setting;
+        const char* variable;
+        const char* shown;
+        const char* shownWithout;
+    } cases[] = {{"auto", "1.5", "150%", "по экрану"},
+                 {"2", "150%", "150%", "200%"},
+                 {"1.25", " 1,3 ", "130%", "125%"},
+                 {"anything", "0.75", "75%", "по экрану"}};
+    for (const auto& c : cases) {
+        settings_.setValue(QStringLiteral("scale"), QString::fromUtf8(c.setting));
+        qputenv("TARVELIN_SCALE", c.variable);
+        {
+            const auto window = Open();
+            auto* box = Find<QComboBox>(*window, "scale");
+            EXPECT_FALSE(box->isEnabled()) << c.variable;
+            EXPECT_EQ(box->currentText(), QString::fromUtf8(c.shown)) << c.variable;
+            EXPECT_TRUE(Find<QLabel>(*window, "scaleNote")->text().startsWith(QString::fromUtf8(c.shown))) << c.variable;
+        }
+        EXPECT_EQ(settings_.value(QStringLiteral("scale")).toString(), QString::fromUtf8(c.setting)) << c.variable;
+        qunsetenv("TARVELIN_SCALE");
+        const auto window = Open();
+        EXPECT_TRUE(Find<QComboBox>(*window, "scale")->isEnabled());
+        EXPECT_EQ(Find<QComboBox>(*window, "scale")->currentText(), QString::fromUtf8(c.shownWithout)) << c.setting;
+    }
+}
+
 // «Играть» while the game it started still runs brings that game to the front and starts no
 // second one; once the game has ended, «Играть» starts a new one.
 TEST_F(LauncherWindowTest, PlayWhileItsGameStillRunsStartsNoSecondGame) {
