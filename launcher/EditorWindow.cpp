@@ -36,6 +36,8 @@
 #include "RegularFile.h"
 #include "SafeSave.h"
 #include "SaveAdvice.h"
+#include "OwnScale.h"
+#include "ScaleFactor.h"
 #include "TextField.h"
 
 namespace tarvelin::launcher {
@@ -98,7 +100,7 @@ EditorWindow::EditorWindow(const QString& folder, const QString& sampleFolder)
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { Guarded([this] { ShowState(); }); });
     connect(&undo_, &QUndoStack::indexChanged, this, [this] { Guarded([this] { ShowState(); }); });
     ShowState();
-    resize(1010, 730);
+    ResizeToOpen(*this, EditorWindowWidth, EditorWindowHeight);
     Field(1).setFocus();
 }
 

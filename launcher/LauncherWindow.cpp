@@ -30,6 +30,7 @@
 #include "GameStart.h"
 #include "Guard.h"
 #include "NewGame.h"
+#include "OwnScale.h"
 #include "ScaleFactor.h"
 #include "WindowSystem.h"
 
@@ -53,7 +54,7 @@ LauncherWindow::LauncherWindow(Settings& settings, const QString& sampleFolder, 
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     running_.Ended = [this](GameEnd end) { GameEnded(end); };
     CreateControls();
-    resize(860, 540);
+    ResizeToOpen(*this, LauncherWindowWidth, LauncherWindowHeight);
 
     const QByteArray remembered = FolderFromSetting(settings_.value(FolderKey));
     const QByteArray sample = QFile::encodeName(sample_);
@@ -111,6 +112,9 @@ void LauncherWindow::CreateControls() {
     scaleRow->addWidget(fullScreen_);
     scaleNote_ = new QLabel(this);
     scaleNote_->setObjectName(QStringLiteral("scaleNote"));
+    // Its longest note (a fixed factor too large for this screen) wraps rather than widening the
+    // window beyond the screen.
+    scaleNote_->setWordWrap(true);
     scaleRow->addWidget(scaleNote_, 1);
     layout->addLayout(scaleRow);
 

@@ -11,18 +11,31 @@
 namespace tarvelin::launcher {
 
 namespace {
+
+namespace L = MainLayout;
+
 constexpr int Steps = 20;  // factors go in steps of 1 / Steps
+
+// The desktop's frame where known, but never less than the design's.
+int FrameWidth(int known) { return std::max(known, L::OuterWidth - L::ClientWidth); }
+int FrameHeight(int known) { return std::max(known, L::OuterHeight - L::ClientHeight); }
+
+// How many times its design size a window with its frame can be to fit the area.
+double Fit(int availableWidth, int availableHeight, int width, int height, int frameWidth, int frameHeight) {
+    const double across = double(availableWidth - FrameWidth(frameWidth)) / width;
+    const double down = double(availableHeight - FrameHeight(frameHeight)) / height;
+    return std::min(across, down);
 }
 
+// The largest step up to the factor. The small allowance keeps an exact fit (1271 x 732 at
+// factor 1) from rounding down a step.
+double Step(double factor) { return std::floor(factor * Steps + 1e-9) / Steps; }
+
+}  // namespace
+
 double FittingScale(int availableWidth, int availableHeight, int frameWidth, int frameHeight) {
-    namespace L = MainLayout;
-    frameWidth = std::max(frameWidth, L::OuterWidth - L::ClientWidth);
-    frameHeight = std::max(frameHeight, L::OuterHeight - L::ClientHeight);
-    const double across = double(availableWidth - frameWidth) / L::ClientWidth;
-    const double down = double(availableHeight - frameHeight) / L::ClientHeight;
-    // The small allowance keeps an exact fit (1271 x 732 at factor 1) from rounding down a step.
-    const double fits = std::floor(std::min(across, down) * Steps + 1e-9) / Steps;
-    return std::clamp(fits, SmallestScale, LargestScale);
+    const double fits = Fit(availableWidth, availableHeight, L::ClientWidth, L::ClientHeight, frameWidth, frameHeight);
+    return std::clamp(Step(fits), SmallestScale, LargestScale);
 }
 
 std::optional<double> ParseScale(std::string_view text) {
@@ -50,16 +63,29 @@ double ChooseScale(std::optional<double> fromEnvironment, std::optional<double> 
 }
 
 bool FitsIn(double scale, int availableWidth, int availableHeight, int frameWidth, int frameHeight) {
-    namespace L = MainLayout;
     // Rounded as the game's windows round their design pixels.
     const auto px = [scale](int designPixels) { return static_cast<int>(std::lround(designPixels * scale)); };
-    return px(L::ClientWidth) + std::max(frameWidth, L::OuterWidth - L::ClientWidth) <= availableWidth &&
-           px(L::ClientHeight) + std::max(frameHeight, L::OuterHeight - L::ClientHeight) <= availableHeight;
+    return px(L::ClientWidth) + FrameWidth(frameWidth) <= availableWidth &&
+           px(L::ClientHeight) + FrameHeight(frameHeight) <= availableHeight;
+}
+
+double OwnWindowsScale(double desktop, int availableWidth, int availableHeight, int frameWidth, int frameHeight) {
+    const double fits = std::min(
+        Fit(availableWidth, availableHeight, LauncherWindowWidth, LauncherWindowHeight, frameWidth, frameHeight),
+        Fit(availableWidth, availableHeight, EditorWindowWidth, EditorWindowHeight, frameWidth, frameHeight));
+    if (fits + 1e-9 >= desktop) return desktop;
+    return std::max(Step(fits), std::min(desktop, 1.0));
 }
 
 std::string TooLargeWarning(bool fixed, bool fits, double scale) {
     if (!fixed || fits) return {};
     return "в масштабе " + std::to_string(std::lround(scale * 100)) + "% окно игры не поместится на этом экране";
+}
+
+WindowSize OpeningSize(WindowSize design, double factor, int availableWidth, int availableHeight) {
+    const auto units = [factor](int devicePixels) { return static_cast<int>(std::floor(devicePixels / factor + 1e-9)); };
+    return {std::min(design.width, units(availableWidth - FrameWidth(0))),
+            std::min(design.height, units(availableHeight - FrameHeight(0)))};
 }
 
 }  // namespace tarvelin::launcher

@@ -9,8 +9,10 @@
 #include <QTranslator>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
@@ -30,6 +32,7 @@
 #include "GameLocation.h"
 #include "GameStart.h"
 #include "LauncherWindow.h"
+#include "OwnScale.h"
 #include "ScaleFactor.h"
 #include "ScreenArea.h"
 #include "WorkingFolder.h"
@@ -213,11 +216,15 @@ int Run(int argc, char** argv) {
     if (call.mode == Invocation::Mode::Check || call.mode == Invocation::Mode::Convert)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;  // our arguments are ours, not Qt's
-    const std::unique_ptr<QApplication> started = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
-    QApplication& app = *started;
+    std::unique_ptr<QApplication> started = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
+    // Every control of its windows within the teacher's reach, whatever the desktop's factor.
+    if (call.mode != Invocation::Mode::Check && call.mode != Invocation::Mode::Convert)
+        started = FitToScreen(std::move(started), qtArgc, argv);
+    // After the last application object is made: Qt's fonts go with one, and the stand-ins with them.
     tarvelin::Fonts::Install();
     if (call.mode == Invocation::Mode::Check) return PrintReport(folder, stdout);
     if (call.mode == Invocation::Mode::Convert) return Convert(folder);
+    QApplication& app = *started;
 
     // Its windows are the program's as much as the game's: the same icon, the same menu entry.
     tarvelin::IdentifyProgram(app);

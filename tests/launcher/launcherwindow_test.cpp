@@ -439,6 +439,21 @@ TEST_F(LauncherWindowTest, AFixedScaleThatDoesNotFitTheScreenIsWarnedOf) {
     EXPECT_FALSE(Find<QLabel>(*Open(), "scaleNote")->text().contains(warning)) << "the factor chosen to fit";
 }
 
+// The longest note beside the scale box wraps within the window's width: the window stays as
+// wide as it opens, and all of the note is shown.
+TEST_F(LauncherWindowTest, TheLongestScaleNoteWidensNoWindow) {
+    const int opened = Open()->width();
+    qputenv("TARVELIN_SCALE", "2");  // fixed outside, and too large for the offscreen screen
+    const auto window = Open();
+    QCoreApplication::processEvents();
+    auto* note = Find<QLabel>(*window, "scaleNote");
+    EXPECT_TRUE(note->text().contains(QStringLiteral("задан переменной TARVELIN_SCALE: окно игры не поместится")));
+    EXPECT_EQ(window->width(), opened);
+    EXPECT_LE(window->minimumSizeHint().width(), opened);
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "every line of it";
+    EXPECT_LE(note->geometry().right(), window->width());
+}
+
 // A factor fixed by TARVELIN_SCALE is what the disabled box shows, whatever the setting holds;
 // the setting stays as it was, for the runs without the variable.
 TEST_F(LauncherWindowTest, TheScaleBoxShowsTheFactorOfTheVariableAndKeepsTheSetting) {

@@ -68,5 +68,65 @@ TEST(ChooseScale, TheEnvironmentBeforeTheSettingBeforeTheScreen) {
     EXPECT_DOUBLE_EQ(ChooseScale(std::nullopt, 1.25, 1920, 1050, 16, 60), 1.25);
 }
 
+// The launcher's own windows keep the desktop's factor where its largest window (the editor,
+// 1010 x 730, with the design's frame) fits; else they take the largest step that fits, not below 1.
+TEST(OwnWindowsScale, TheDesktopsFactorUnlessTheWindowsWouldNotFit) {
+    const struct {
+        double desktop;
+        int width, height;  // available area in device pixels
+        double factor;
+    } cases[] = {
+        {1.0, 1024, 768, 1.0},  {1.5, 1024, 768, 1.0},  {2.0, 1024, 768, 1.0},  // never below 1
+        {1.0, 1920, 1080, 1.0}, {1.5, 1920, 1080, 1.4}, {2.0, 1920, 1080, 1.4},
+        {1.25, 1920, 1080, 1.25},                                                 // fits: kept
+        {1.0, 3840, 2160, 1.0}, {1.5, 3840, 2160, 1.5}, {2.0, 3840, 2160, 2.0}, {3.0, 3840, 2160, 2.9},
+        {1.75, 3840, 2160, 1.75},                                                 // no step of 0.05
+        {2.0, 1920, 1080 - 40, 1.35},                                             // a panel's 40 pixels
+        {0.8, 1024, 768, 0.8},                                                    // the desktop's below 1
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(OwnWindowsScale(c.desktop, c.width, c.height), c.factor)
+            << c.desktop << " on " << c.width << "x" << c.height;
+}
+
+TEST(OwnWindowsScale, TheLargestWindowFitsAtTheFactorTakenAndNotAtTheNextStep) {
+    for (int width = 1100; width <= 4000; width += 53)
+        for (int height = 800; height <= 2300; height += 47)
+            for (const double desktop : {1.5, 2.0, 2.5, 3.0}) {
+                const double f = OwnWindowsScale(desktop, width, height);
+                if (f == 1.0) continue;
+                EXPECT_LE(1010 * f + 16, width + 1e-6);
+                EXPECT_LE(730 * f + 39, height + 1e-6);
+                if (f < desktop) {
+                    const double next = f + 0.05;
+                    EXPECT_TRUE(1010 * next + 16 > width || 730 * next + 39 > height) << width << "x" << height;
+                }
+            }
+}
+
+// A launcher window opens at its design size where that fits with the design's frame, else as
+// large as fits, in the desktop's units.
+TEST(OpeningSize, TheDesignsWhereItFitsElseWhatFits) {
+    const struct {
+        WindowSize design;
+        double factor;
+        int width, height;  // available area in device pixels
+        WindowSize opens;
+    } cases[] = {
+        {{1010, 730}, 1.0, 1024, 768, {1008, 729}},        // the design's frame allowance, 16 x 39
+        {{1010, 730}, 1.0, 1024, 768 - 28, {1008, 701}},   // a panel
+        {{1010, 730}, 1.0, 1920, 1080, {1010, 730}},
+        {{860, 540}, 1.0, 1024, 768 - 28, {860, 540}},
+        {{1010, 730}, 1.4, 1920, 1080, {1010, 730}},       // 1414 x 1022 device pixels
+        {{1010, 730}, 2.0, 1920, 1080, {952, 520}},
+        {{860, 540}, 1.0, 800, 600, {784, 540}},
+    };
+    for (const auto& c : cases) {
+        const WindowSize opens = OpeningSize(c.design, c.factor, c.width, c.height);
+        EXPECT_EQ(opens, c.opens) << c.design.width << "x" << c.design.height << " at " << c.factor << " on " << c.width
+                                  << "x" << c.height << ": " << opens.width << "x" << opens.height;
+    }
+}
+
 }  // namespace
 }  // namespace tarvelin::launcher
