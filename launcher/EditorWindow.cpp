@@ -36,6 +36,7 @@
 #include "RegularFile.h"
 #include "SafeSave.h"
 #include "SaveAdvice.h"
+#include "OwnScale.h"
 #include "ScaleFactor.h"
 #include "TextField.h"
 
@@ -99,7 +100,7 @@ EditorWindow::EditorWindow(const QString& folder, const QString& sampleFolder)
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { Guarded([this] { ShowState(); }); });
     connect(&undo_, &QUndoStack::indexChanged, this, [this] { Guarded([this] { ShowState(); }); });
     ShowState();
-    resize(EditorWindowWidth, EditorWindowHeight);
+    ResizeToOpen(*this, EditorWindowWidth, EditorWindowHeight);
     Field(1).setFocus();
 }
 

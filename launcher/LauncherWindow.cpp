@@ -30,6 +30,7 @@
 #include "GameStart.h"
 #include "Guard.h"
 #include "NewGame.h"
+#include "OwnScale.h"
 #include "ScaleFactor.h"
 #include "WindowSystem.h"
 
@@ -53,7 +54,7 @@ LauncherWindow::LauncherWindow(Settings& settings, const QString& sampleFolder, 
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     running_.Ended = [this](GameEnd end) { GameEnded(end); };
     CreateControls();
-    resize(LauncherWindowWidth, LauncherWindowHeight);
+    ResizeToOpen(*this, LauncherWindowWidth, LauncherWindowHeight);
 
     const QByteArray remembered = FolderFromSetting(settings_.value(FolderKey));
     const QByteArray sample = QFile::encodeName(sample_);

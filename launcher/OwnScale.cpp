@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QScreen>
+#include <QWidget>
 
 #include "DisplayRequired.h"
 #include "ScaleFactor.h"
@@ -30,6 +31,16 @@ std::unique_ptr<QApplication> FitToScreen(std::unique_ptr<QApplication> started,
     else
         qunsetenv("QT_SCALE_FACTOR");
     return started;
+}
+
+void ResizeToOpen(QWidget& window, int designWidth, int designHeight) {
+    WindowSize size{designWidth, designHeight};
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const double factor = screen->devicePixelRatio();
+        const QSize available = screen->availableGeometry().size() * factor;
+        size = OpeningSize(size, factor, available.width(), available.height());
+    }
+    window.resize(size.width, size.height);
 }
 
 }  // namespace tarvelin::launcher

@@ -11,4 +11,8 @@ namespace tarvelin::launcher {
 // application object is made. The environment is left as it was, for the programs it starts.
 std::unique_ptr<QApplication> FitToScreen(std::unique_ptr<QApplication> started, int& argc, char** argv);
 
+// Gives a launcher window the size it opens at on the primary screen (OpeningSize): the design's
+// where it fits there.
+void ResizeToOpen(QWidget& window, int designWidth, int designHeight);
+
 }  // namespace tarvelin::launcher

@@ -82,4 +82,10 @@ std::string TooLargeWarning(bool fixed, bool fits, double scale) {
     return "в масштабе " + std::to_string(std::lround(scale * 100)) + "% окно игры не поместится на этом экране";
 }
 
+WindowSize OpeningSize(WindowSize design, double factor, int availableWidth, int availableHeight) {
+    const auto units = [factor](int devicePixels) { return static_cast<int>(std::floor(devicePixels / factor + 1e-9)); };
+    return {std::min(design.width, units(availableWidth - FrameWidth(0))),
+            std::min(design.height, units(availableHeight - FrameHeight(0)))};
+}
+
 }  // namespace tarvelin::launcher

@@ -40,6 +40,16 @@ std::string TooLargeWarning(bool fixed, bool fits, double scale);
 constexpr int LauncherWindowWidth = 860, LauncherWindowHeight = 540;
 constexpr int EditorWindowWidth = 1010, EditorWindowHeight = 730;
 
+// The size, in the desktop's units, that a launcher window of the design size opens at with
+// `factor` device pixels a unit, on an available area in device pixels: the design's, less what
+// would not fit there with the desktop's frame (the design's allowance: the frame is not known
+// before the window is shown). Its layout may still keep it larger.
+struct WindowSize {
+    int width = 0, height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+WindowSize OpeningSize(WindowSize design, double factor, int availableWidth, int availableHeight);
+
 // The factor of the launcher's own windows on an available area of the given size in device
 // pixels: the desktop's, as long as each of its windows with the desktop's frame fits there at it;
 // else the largest factor, in steps of 0.05, at which it does. Never below 1 (widgets drawn below

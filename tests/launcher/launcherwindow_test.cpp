@@ -30,7 +30,6 @@
 #include "EditorWindow.h"
 #include "LauncherWindow.h"
 #include "GameStart.h"
-#include "ScaleFactor.h"
 #include "Settings.h"
 
 namespace tarvelin::launcher {
@@ -443,13 +442,14 @@ TEST_F(LauncherWindowTest, AFixedScaleThatDoesNotFitTheScreenIsWarnedOf) {
 // The longest note beside the scale box wraps within the window's width: the window stays as
 // wide as it opens, and all of the note is shown.
 TEST_F(LauncherWindowTest, TheLongestScaleNoteWidensNoWindow) {
+    const int opened = Open()->width();
     qputenv("TARVELIN_SCALE", "2");  // fixed outside, and too large for the offscreen screen
     const auto window = Open();
     QCoreApplication::processEvents();
     auto* note = Find<QLabel>(*window, "scaleNote");
     EXPECT_TRUE(note->text().contains(QStringLiteral("задан переменной TARVELIN_SCALE: окно игры не поместится")));
-    EXPECT_EQ(window->width(), LauncherWindowWidth);
-    EXPECT_LE(window->minimumSizeHint().width(), LauncherWindowWidth);
+    EXPECT_EQ(window->width(), opened);
+    EXPECT_LE(window->minimumSizeHint().width(), opened);
     EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "every line of it";
     EXPECT_LE(note->geometry().right(), window->width());
 }

@@ -104,5 +104,29 @@ TEST(OwnWindowsScale, TheLargestWindowFitsAtTheFactorTakenAndNotAtTheNextStep) {
             }
 }
 
+// A launcher window opens at its design size where that fits with the design's frame, else as
+// large as fits, in the desktop's units.
+TEST(OpeningSize, TheDesignsWhereItFitsElseWhatFits) {
+    const struct {
+        WindowSize design;
+        double factor;
+        int width, height;  // available area in device pixels
+        WindowSize opens;
+    } cases[] = {
+        {{1010, 730}, 1.0, 1024, 768, {1008, 729}},        // the design's frame allowance, 16 x 39
+        {{1010, 730}, 1.0, 1024, 768 - 28, {1008, 701}},   // a panel
+        {{1010, 730}, 1.0, 1920, 1080, {1010, 730}},
+        {{860, 540}, 1.0, 1024, 768 - 28, {860, 540}},
+        {{1010, 730}, 1.4, 1920, 1080, {1010, 730}},       // 1414 x 1022 device pixels
+        {{1010, 730}, 2.0, 1920, 1080, {952, 520}},
+        {{860, 540}, 1.0, 800, 600, {784, 540}},
+    };
+    for (const auto& c : cases) {
+        const WindowSize opens = OpeningSize(c.design, c.factor, c.width, c.height);
+        EXPECT_EQ(opens, c.opens) << c.design.width << "x" << c.design.height << " at " << c.factor << " on " << c.width
+                                  << "x" << c.height << ": " << opens.width << "x" << opens.height;
+    }
+}
+
 }  // namespace
 }  // namespace tarvelin::launcher
