@@ -11,6 +11,7 @@
 #include "ActiveWindow.h"
 #include "GameError.h"
 #include "Guard.h"
+#include "PictureAtMap.h"
 #include "WindowAhead.h"
 #include "WindowSystem.h"
 
@@ -24,6 +25,11 @@ Form::Form(ActiveWindow& activation, const QString& objectName)
 }
 
 Form::~Form() { activation_.Unregister(this); }
+
+void Form::ShowPaintedAtMap() {
+    PaintWhileComingUp();
+    if (!pictureAtMap_) pictureAtMap_ = std::make_unique<PictureAtMap>(*this);
+}
 
 bool Form::IsMainWindow() const { return activation_.Main() == this; }
 
@@ -39,6 +45,7 @@ void Form::Show() {
     if (paintWhileComingUp_) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         FinishReadingAhead(*this);
+        if (pictureAtMap_) pictureAtMap_->Prepare();
     }
     show();
     if (first) mapping_.Start();
@@ -49,19 +56,20 @@ void Form::Show() {
     // The window system puts the window up while its activation fills it.
     WindowSystem::Flush();
     activation_.Activate(this);
-    if (paintWhileComingUp_) PaintBeforeOnScreen();
+    if (paintWhileComingUp_ && PaintBeforeOnScreen() && pictureAtMap_) pictureAtMap_->Hand();
 }
 
-void Form::PaintBeforeOnScreen() {
+bool Form::PaintBeforeOnScreen() {
     // Qt paints a window only once it is on the screen (mapped), and the first paint then holds
     // up its appearance. Painted now, the appearance finds nothing left to paint and only copies
     // the picture; what is sent before the window is up is simply not drawn by the window system.
-    if (!isVisible() || testAttribute(Qt::WA_Mapped)) return;
+    if (!isVisible() || testAttribute(Qt::WA_Mapped)) return false;
     setAttribute(Qt::WA_Mapped);
     // Showing the controls asked them to be painted later; asked after this paint, they would
     // have the window painted a second time.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     repaint();
+    return true;
 }
 
 void Form::ShowModal() {
@@ -143,6 +151,7 @@ void Form::closeEvent(QCloseEvent* event) {
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous()) return;
+    if (pictureAtMap_) pictureAtMap_->Forget();
     if (modalLoop_) modalLoop_->quit();
     activation_.Hidden(this);
 }

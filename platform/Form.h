@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
+#include <memory>
 
 #include "MappingWatch.h"
 #include "Tagged.h"
@@ -13,6 +14,7 @@ class QEventLoop;
 namespace tarvelin {
 
 class ActiveWindow;
+class PictureAtMap;
 
 // The base of the program's four windows: a top-level window with its tag and its one timer,
 // shown, shown modally and closed by the program's rules.
@@ -46,6 +48,13 @@ public:
     // the window system is still putting it up; when it appears, what was painted is only copied
     // to the screen. For a window whose paint takes longer than a copy.
     void PaintWhileComingUp() { paintWhileComingUp_ = true; }
+    // Painted while coming up, the window's picture is also handed to the X server, which then
+    // draws it the moment it maps the window, ahead of everything the window manager and the
+    // program do after the map. Costs the picture's size twice over (shared memory and the
+    // server's copy), made at the first showing or by PictureShownAtMap()->Prepare() before.
+    void ShowPaintedAtMap();
+    // Nothing for a window without it.
+    PictureAtMap* PictureShownAtMap() const { return pictureAtMap_.get(); }
 
     bool ShownModally() const { return modalLoop_ != nullptr; }
     // Sees to it that the first showing reaches the screen.
@@ -75,7 +84,7 @@ protected:
 
 private:
     void PlaceBeforeFirstShowing();
-    void PaintBeforeOnScreen();
+    bool PaintBeforeOnScreen();
 
     ActiveWindow& activation_;
     QEventLoop* modalLoop_ = nullptr;
@@ -86,6 +95,7 @@ private:
     Form* owner_ = nullptr;
     QSize centreOuterSize_;
     MappingWatch mapping_{*this};
+    std::unique_ptr<PictureAtMap> pictureAtMap_;
 };
 
 }  // namespace tarvelin

@@ -25,7 +25,8 @@ void MakeWindowAhead(QWidget& window) {
 
 void FinishReadingAhead(QWidget& window) {
     QBackingStore* store = window.backingStore();
-    if (!store || !window.testAttribute(Qt::WA_WState_Created)) return;
+    // A picture memory never sized has sent nothing yet (and Qt cannot paint into it).
+    if (!store || !window.testAttribute(Qt::WA_WState_Created) || store->size() != window.size()) return;
     // A paint begun over the whole picture waits for the window system as a paint does; nothing
     // is painted, so the picture stays as it is.
     store->beginPaint(window.rect());

@@ -3,9 +3,13 @@
 #include <optional>
 
 class QWidget;
+struct xcb_connection_t;
 
 // The connection to the window system, where the program needs more of it than Qt's widgets give.
 namespace tarvelin::WindowSystem {
+
+// The program's connection to the X server, or null on a platform without one (offscreen).
+xcb_connection_t* Connection();
 
 // Sends every request still waiting in the connection's buffer to the display server now. Qt
 // sends a changed window property only with the next traffic that happens to come, which may be

@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libpulse-dev  # the sound module asks the sound server for the desktop's default output
   libxcb1-dev libxcb-randr0-dev  # the launcher asks the X server for the screen's free area
+  libxcb-shm0-dev  # the question card hands its picture to the X server through shared memory
   qt6-translations-l10n  # the launcher's file dialogs in Russian
   fonts-dejavu-core fonts-paratype
   libfontconfig-dev  # the fonts' stand-ins are told to fontconfig

@@ -14,6 +14,7 @@
 #include "QuestionLayout.h"
 #include "RoundRectShape.h"
 #include "Beeper.h"
+#include "PictureAtMap.h"
 #include "WindowAhead.h"
 
 namespace tarvelin {
@@ -27,8 +28,9 @@ TForm1::TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale)
     UseNoFrame();
     setFixedSize(scale_.Size({L::ClientWidth, L::ClientHeight}));
     CentreWhenFirstShown(size());
-    // At a large scale its paint takes a few milliseconds, done while the window manager maps it.
-    PaintWhileComingUp();
+    // At a large scale its paint takes a few milliseconds, done while the window manager maps it;
+    // the X server then draws the picture at the map itself.
+    ShowPaintedAtMap();
     PaintColours(*this, ToColour(L::Maroon), ToColour(L::Black));
 
     CreateControls();
@@ -59,6 +61,7 @@ void TForm1::MakeReady() {
     question->Screenful();  // loads the question's face, used by nothing before the first card
     question->SetCaption(QuestionText);  // makes the memory of its kept picture
     MakeWindowAhead(*this);
+    PictureShownAtMap()->Prepare();
 }
 
 void TForm1::MakeReadySoon() {

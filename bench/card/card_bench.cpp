@@ -81,9 +81,18 @@ public:
         windows_.clear();
     }
 
-    // Handles the events until `ms` pass; `drawn(window is main, pixels)` for each rectangle
-    // drawn into one of the program's windows.
-    void Pump(double ms, const std::function<void(bool, double)>& drawn) {
+    // Handles the events until `ms` pass, then calls `drawn(window is main, pixels, when)` for
+    // each rectangle drawn into one of the program's windows meanwhile, `when` being the moment
+    // its report arrived. Whose window it is is asked only afterwards: the question is a round
+    // trip to the server, during which further reports would wait unread (a compositor busy with
+    // the screen keeps the server from answering for many milliseconds).
+    void Pump(double ms, const std::function<void(bool, double, Clock::time_point)>& drawn) {
+        struct Report {
+            Window window;
+            double pixels;
+            Clock::time_point arrived;
+        };
+        std::vector<Report> reports;
         const Clock::time_point start = Clock::now();
         while (MsSince(start) < ms) {
             if (XPending(display_) == 0) {
@@ -98,10 +107,13 @@ public:
                 XFlush(display_);
             } else if (event.type == damageEvent_ + XDamageNotify) {
                 const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-                if (!Ours(damage.drawable)) continue;
-                if (main_ == 0) main_ = damage.drawable;  // the first window it draws is the main window
-                drawn(damage.drawable == main_, double(damage.area.width) * damage.area.height);
+                reports.push_back({damage.drawable, double(damage.area.width) * damage.area.height, Clock::now()});
             }
+        }
+        for (const Report& report : reports) {
+            if (!Ours(report.window)) continue;
+            if (main_ == 0) main_ = report.window;  // the first window it draws is the main window
+            drawn(report.window == main_, report.pixels, report.arrived);
         }
     }
 
@@ -110,7 +122,7 @@ public:
         const Clock::time_point start = Clock::now();
         Clock::time_point last = Clock::now();
         while (MsSince(start) < 10000) {
-            Pump(20, [&](bool, double) { last = Clock::now(); });
+            Pump(20, [&](bool, double, Clock::time_point at) { last = at; });
             if (main_ != 0 && MsSince(last) >= QuietMs) return true;
         }
         return false;
@@ -229,11 +241,11 @@ std::optional<std::vector<Opening>> Round(XScreenWatch& screen, const Program& p
         screen.Click();
         Opening opening;
         bool seen = false;
-        screen.Pump(OpeningMs, [&](bool main, double pixels) {
+        screen.Pump(OpeningMs, [&](bool main, double pixels, Clock::time_point at) {
             (main ? opening.mainMpx : opening.cardMpx) += pixels / 1e6;
             if (!main && !seen) {
                 seen = true;
-                opening.ms = MsSince(click);
+                opening.ms = std::chrono::duration<double, std::milli>(at - click).count();
             }
         });
         fine = fine && seen;

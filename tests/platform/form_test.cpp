@@ -12,6 +12,7 @@
 
 #include "ActiveWindow.h"
 #include "Form.h"
+#include "PictureAtMap.h"
 #include "UserActions.h"
 #include "GameError.h"
 
@@ -242,6 +243,27 @@ TEST_F(PaintedWindows, PaintedWhileComingUpTheWindowIsPaintedOnceAtEachShowingWi
         card.Close();
         QCoreApplication::processEvents();
     }
+}
+
+TEST_F(PaintedWindows, OffXAWindowShownPaintedAtTheMapIsPaintedWhileComingUpAndHandsNothing) {
+    PaintingForm atMap{activation, "atMap"};
+    atMap.ShowPaintedAtMap();
+    main.Show();
+    Settle(main);
+    ASSERT_NE(atMap.PictureShownAtMap(), nullptr);
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        atMap.Show();
+        EXPECT_EQ(atMap.paints, showing);
+        EXPECT_EQ(atMap.painted, QStringLiteral("showing %1").arg(showing));
+        EXPECT_FALSE(atMap.PictureShownAtMap()->Available()) << "no X server, no picture handed to it";
+        EXPECT_FALSE(atMap.PictureShownAtMap()->Handed());
+        Settle(atMap);
+        EXPECT_EQ(atMap.paints, showing);
+        atMap.Close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(card.PictureShownAtMap(), nullptr) << "only painted while coming up";
 }
 
 TEST_F(PaintedWindows, AWindowNotPaintedAheadIsPaintedOnlyOnceUp) {
