@@ -47,6 +47,7 @@ void Form::Show() {
         FinishReadingAhead(*this);
         if (pictureAtMap_) pictureAtMap_->Prepare();
     }
+    if (outOfTaskbar_ && !isVisible()) WindowSystem::SkipTaskbarAndPager(*this);
     show();
     if (first) mapping_.Start();
     raise();

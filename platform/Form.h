@@ -41,6 +41,9 @@ public:
     // it above the owner, also when the user clicks the owner), while the owner stays usable.
     void StayInFrontOf(Form& owner) { owner_ = &owner; }
     Form* Owner() const { return owner_; }
+    // A passing window of the program (a banner, a card): the desktop's taskbar, pager and
+    // window list show only the main window, not one more entry at every showing.
+    void KeepOutOfTaskbar() { outOfTaskbar_ = true; }
     // A window centred when first shown is centred on the primary screen as a whole, panels
     // included, in place of the area the panels leave free: beside a main window that covers it.
     void CentreOnWholeScreen() { centreOnWholeScreen_ = true; }
@@ -92,6 +95,7 @@ private:
     bool keepInFront_ = false;
     bool centreOnWholeScreen_ = false;
     bool paintWhileComingUp_ = false;
+    bool outOfTaskbar_ = false;
     Form* owner_ = nullptr;
     QSize centreOuterSize_;
     MappingWatch mapping_{*this};

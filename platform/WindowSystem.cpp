@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +80,28 @@ void SetOwner(QWidget& window, QWidget* owner) {
     } else {
         xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
     }
+}
+
+void SkipTaskbarAndPager(QWidget& window) {
+    xcb_connection_t* connection = Connection();
+    if (!connection) return;
+    const auto id = xcb_window_t(window.winId());
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    std::vector<xcb_atom_t> states;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    if (reply && reply->format == 32) {
+        const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        states.assign(held, held + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    // States set before, by Qt or by the program, stay.
+    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t skip = Atom(connection, name);
+        if (std::find(states.begin(), states.end(), skip) == states.end()) states.push_back(skip);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(states.size()), states.data());
 }
 
 void KeepAbove(QWidget& window, bool above) {

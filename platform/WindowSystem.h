@@ -23,6 +23,12 @@ void Flush();
 // window: Qt resets it at every showing.
 void SetOwner(QWidget& window, QWidget* owner);
 
+// Marks the window to be left out of the desktop's taskbar and pager. Call before each showing,
+// while the window is not mapped: the window manager reads the mark when it takes the window on
+// and drops it when the window is withdrawn. Qt keeps the mark when it sets its own states at the
+// showing.
+void SkipTaskbarAndPager(QWidget& window);
+
 // Asks the window manager to keep the shown window above all normal windows, or no longer. Does
 // nothing without a window manager: there a window stays where it was last raised.
 void KeepAbove(QWidget& window, bool above);

@@ -18,6 +18,7 @@ const QString Heading = QStringLiteral("ИГРА ОКОНЧЕНА");
 Tfgend::Tfgend(ActiveWindow& activation, const Scale& scale)
     : Form(activation, QStringLiteral("fgend")), opacity_(*this, WindowOpacity::Opaque) {
     UseNoFrame();
+    KeepOutOfTaskbar();
     // The game's last word is not buried by the end of a question shown under it.
     KeepInFrontWhileShown();
     setFixedSize(scale.Size({L::ClientWidth, L::ClientHeight}));

@@ -14,6 +14,7 @@ namespace L = UraLayout;
 
 TForm2::TForm2(ActiveWindow& activation, const Scale& scale) : Form(activation, QStringLiteral("Form2")), scale_(scale) {
     UseNoFrame();
+    KeepOutOfTaskbar();
     setFixedSize(scale.Size({L::ClientWidth, L::ClientHeight}));
     // Its fixed place on the screen scales with the main window, so it stays over the same part of it.
     PlaceAt(scale.Point({L::Left, L::Top}));

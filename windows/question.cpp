@@ -26,6 +26,7 @@ namespace L = QuestionLayout;
 TForm1::TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale)
     : Form(activation, QStringLiteral("Form1")), beeper_(beeper), scale_(scale) {
     UseNoFrame();
+    KeepOutOfTaskbar();
     setFixedSize(scale_.Size({L::ClientWidth, L::ClientHeight}));
     CentreWhenFirstShown(size());
     // At a large scale its paint takes a few milliseconds, done while the window manager maps it;

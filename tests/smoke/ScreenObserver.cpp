@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cmath>
 
 ScreenObserver::ScreenObserver() : display_(XOpenDisplay(nullptr)) {}
@@ -67,4 +68,21 @@ int ScreenObserver::Opacity(unsigned long window) const {
     }
     if (data) XFree(data);
     return value;
+}
+
+bool ScreenObserver::HasState(unsigned long window, const char* state) const {
+    const Atom wanted = XInternAtom(display_, state, False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_STATE", False), 0, 1024, False, XA_ATOM,
+                           &type, &format, &count, &after, &data) == Success &&
+        data && format == 32) {
+        const auto* states = reinterpret_cast<const unsigned long*>(data);
+        found = std::find(states, states + count, wanted) != states + count;
+    }
+    if (data) XFree(data);
+    return found;
 }

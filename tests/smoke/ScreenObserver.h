@@ -28,6 +28,8 @@ public:
     // The window's _NET_WM_WINDOW_OPACITY as the server holds it, on the 0..255 scale; 255 when
     // the property is not set.
     int Opacity(unsigned long window) const;
+    // Whether the window's _NET_WM_STATE, as the server holds it, holds that state.
+    bool HasState(unsigned long window, const char* state) const;
 
 private:
     Display* display_ = nullptr;

@@ -5,8 +5,9 @@
 // stay in front after the host presses ГОТОВО, and show exactly heading 0-4 s, nothing 4-7 s,
 // the result 7-10 s, nothing 10-12 s, hidden from 12 s; each opacity must reach the server
 // within its tick. With --host-clicks-main the host clicks the main window while the result
-// shows: the main window comes in front and the sequence ends behind it. Prints what it saw and
-// exits 0 when everything held.
+// shows: the main window comes in front and the sequence ends behind it. The banner, the cards
+// and the game-over window are left out of the taskbar, the main window is not. Prints what it
+// saw and exits 0 when everything held.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -106,7 +107,10 @@ private:
 
         TForm1& question = *program_.Form1;
         windows_test::ClickOrExit(main, prize);
+        ExpectOutOfTaskbarOnceUp(*program_.Form2, "the prize banner");
+        ExpectInTaskbar(main);
         for (int tick = 0; tick < 3; ++tick) program_.Form2->Timer1.Fire();
+        ExpectOutOfTaskbarOnceUp(question, "the prize card");
         windows_test::ClickOrExit(question, QStringLiteral("BitBtn1"));
         for (std::size_t i = 0; i + 1 < decks.size(); ++i) {
             WaitUntilWithdrawn(question);
@@ -127,6 +131,24 @@ private:
     void WaitUntilWithdrawn(QWidget& window) {
         if (!QTest::qWaitFor([&] { return observer_.Withdrawn(window.winId()); }, 5000))
             Fail("a question card was not withdrawn from the screen");
+    }
+
+    // The desktop's taskbar and pager list the game once, by its main window: a passing window
+    // is marked to be left out of them while it is up.
+    void ExpectOutOfTaskbarOnceUp(QWidget& window, const std::string& what) {
+        if (!QTest::qWaitFor([&] { return observer_.Placed(window.winId()).has_value(); }, 5000))
+            return Fail(what + " did not come up");
+        ExpectOutOfTaskbar(window.winId(), what);
+    }
+    void ExpectOutOfTaskbar(unsigned long window, const std::string& what) {
+        Expect(observer_.HasState(window, "_NET_WM_STATE_SKIP_TASKBAR") &&
+                   observer_.HasState(window, "_NET_WM_STATE_SKIP_PAGER"),
+               what + " is left out of the taskbar and the pager");
+    }
+    void ExpectInTaskbar(QWidget& main) {
+        Expect(!observer_.HasState(main.winId(), "_NET_WM_STATE_SKIP_TASKBAR") &&
+                   !observer_.HasState(main.winId(), "_NET_WM_STATE_SKIP_PAGER"),
+               "the main window is in the taskbar and the pager");
     }
 
     void Poll(QApplication& app) {
@@ -218,13 +240,15 @@ private:
                "the main window is active; the game-over window runs on behind it");
     }
 
+    // Since the game-over window came up; 0 before.
+    qint64 Now() const { return clock_.isValid() ? clock_.elapsed() : 0; }
     void Pass(const std::string& what) {
         ++passed_;
-        std::printf("%6lld ms  ok    %s\n", clock_.elapsed(), what.c_str());
+        std::printf("%6lld ms  ok    %s\n", Now(), what.c_str());
     }
     void Fail(const std::string& what) {
         ++failed_;
-        std::printf("%6lld ms  FAIL  %s\n", clock_.elapsed(), what.c_str());
+        std::printf("%6lld ms  FAIL  %s\n", Now(), what.c_str());
     }
     void Expect(bool holds, const std::string& what) { holds ? Pass(what) : Fail(what); }
 
@@ -271,6 +295,9 @@ private:
                    ", modal " + (question.ShownModally() ? "yes" : "no") + ", mapped " +
                    (observer_.Placed(question.winId()) ? "yes" : "no") + ")");
         ExpectSeen(true, "the heading in front of the modal question card");
+        ExpectOutOfTaskbar(question.winId(), "the question card shown modally");
+        ExpectOutOfTaskbar(window_, "the game-over window");
+        ExpectInTaskbar(*program_.Forma);
     }
 
     // The host presses ГОТОВО on the card with the real mouse.
