@@ -140,15 +140,16 @@ private:
             return Fail(what + " did not come up");
         ExpectOutOfTaskbar(window.winId(), what);
     }
+    // How many of the two marks, skip the taskbar and skip the pager, the window carries.
+    int SkipMarks(unsigned long window) const {
+        return int(observer_.HasState(window, "_NET_WM_STATE_SKIP_TASKBAR")) +
+               int(observer_.HasState(window, "_NET_WM_STATE_SKIP_PAGER"));
+    }
     void ExpectOutOfTaskbar(unsigned long window, const std::string& what) {
-        Expect(observer_.HasState(window, "_NET_WM_STATE_SKIP_TASKBAR") &&
-                   observer_.HasState(window, "_NET_WM_STATE_SKIP_PAGER"),
-               what + " is left out of the taskbar and the pager");
+        Expect(SkipMarks(window) == 2, what + " is left out of the taskbar and the pager");
     }
     void ExpectInTaskbar(QWidget& main) {
-        Expect(!observer_.HasState(main.winId(), "_NET_WM_STATE_SKIP_TASKBAR") &&
-                   !observer_.HasState(main.winId(), "_NET_WM_STATE_SKIP_PAGER"),
-               "the main window is in the taskbar and the pager");
+        Expect(SkipMarks(main.winId()) == 0, "the main window is in the taskbar and the pager");
     }
 
     void Poll(QApplication& app) {
