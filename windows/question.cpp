@@ -61,6 +61,9 @@ void TForm1::MakeReady() {
     question->Screenful();  // loads the question's face, used by nothing before the first card
     question->SetCaption(QuestionText);  // makes the memory of its kept picture
     MakeWindowAhead(*this);
+    // Their first paint loads the countdowns' face and draws the check mark: several milliseconds.
+    for (QWidget* control : {static_cast<QWidget*>(tim1), static_cast<QWidget*>(tim2), static_cast<QWidget*>(BitBtn1)})
+        PaintAhead(*control);
     PictureShownAtMap()->Prepare();
 }
 
