@@ -10,8 +10,8 @@ namespace tarvelin::UraLayout {
 constexpr int ClientWidth = 616, ClientHeight = 115;
 // A fixed place on the screen, not centred.
 constexpr int Left = 330, Top = 280;
-// Over a main window that covers the whole screen, the banner keeps its place over the main
-// window's layout (its client area): where it stands over the design's main window, which is
+// Over the main window, framed or covering the whole screen, the banner keeps its place over the
+// main window's layout (its client area): where it stands over the design's main window, which is
 // placed at 0, 21 with its frame.
 constexpr int MainDesignLeft = 0, MainDesignTop = 21;
 constexpr int OverMainLeft = Left - MainDesignLeft - MainLayout::FrameWidth;  // 322

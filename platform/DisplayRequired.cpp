@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct HeldMessage {
     QString text;
 };
 
-// Only touched on the main thread while the application object is being made.
+// Set while the application object is being made. Threads begun ahead of it may log meanwhile.
+std::mutex holding;
 const char* startingProgram = nullptr;
 std::vector<HeldMessage>* held = nullptr;
 QtMessageHandler previous = nullptr;
@@ -30,6 +32,11 @@ bool NoDisplay(const std::vector<HeldMessage>& messages) {
 }
 
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard<std::mutex> lock(holding);
+    if (!held) {  // the application object was made while this message came
+        if (previous) previous(type, context, text);
+        return;
+    }
     // A fatal message while the application object is being made is the window system failing to
     // start: Qt would abort right after this returns.
     if (type == QtFatalMsg) {
@@ -58,8 +65,11 @@ std::unique_ptr<QApplication> StartApplicationWithDisplay(int& argc, char** argv
     held = &messages;
     previous = qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
-    held = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(holding);
+        qInstallMessageHandler(previous);
+        held = nullptr;
+    }
     for (const HeldMessage& message : messages) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);

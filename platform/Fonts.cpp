@@ -6,6 +6,8 @@
 #include <clocale>
 #include <future>
 
+#include "AheadOfApplication.h"
+
 namespace tarvelin {
 
 namespace Fonts {
@@ -86,10 +88,7 @@ Installing& State() {
 
 void StartInstalling() {
     Installing& state = State();
-    // Qt's connection to the X server takes the desktop's start-up notice out of the environment
-    // while the application object is made, and fontconfig reads the environment as it loads:
-    // then both stay on one thread.
-    if (state.begun || qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID")) return;
+    if (state.begun || !MayWorkAheadOfApplication()) return;
     state.begun = true;
     // The application object sets the desktop's locale; set first, it does not change under
     // fontconfig reading the numbers of its configuration.

@@ -29,6 +29,7 @@ tests=(
   lintian  # the package test judges the package as Debian does
   jq  # the test command reads the presets' build folders
   fontconfig  # the fonts' test compares the program's font configuration with fc-match's
+  dbus-daemon  # a session bus of the tests' own (dbus-run-session)
 )
 case "${1:-}" in
   "") ;;

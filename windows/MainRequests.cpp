@@ -36,7 +36,13 @@ void MainRequests::HandQuestionText(const Text& text) {
     question_->QuestionText = BankText(text, bank_.Encoding, question_->QuestionScreenful());
 }
 
-void MainRequests::AnnouncePrize() { banner_->Show(); }
+void MainRequests::AnnouncePrize() {
+    // Over the same part of the board wherever the main window stands: the design's fixed place on
+    // the screen is over the board only where the design's window stood, and the main window is
+    // centred on the screen or put elsewhere by the host.
+    banner_->PlaceOverMainLayout(window_.LayoutOrigin());
+    banner_->Show();
+}
 
 void MainRequests::AskQuestion() {
     // The prize question may still be up, without modality, which would refuse the modal showing

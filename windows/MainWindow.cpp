@@ -208,6 +208,8 @@ QPoint TForma::FullScreenLayoutOrigin() const {
     return screen.topLeft() + Centred(screen.size(), LayoutSize());
 }
 
+QPoint TForma::LayoutOrigin() const { return mapToGlobal(layoutOffset_); }
+
 void TForma::PlaceLayout() {
     const QPoint offset = FullScreen() ? Centred(size(), LayoutSize()) : QPoint();
     if (offset == layoutOffset_) return;

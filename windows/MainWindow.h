@@ -53,6 +53,8 @@ public:
     void SetFullScreen(bool on);
     // Where the layout stands on the screen once the window covers it.
     QPoint FullScreenLayoutOrigin() const;
+    // Where the layout stands on the screen now, framed or full screen, wherever the window was put.
+    QPoint LayoutOrigin() const;
 
 protected:
     // The first activation prepares the game; later ones do nothing.

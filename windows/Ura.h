@@ -21,7 +21,7 @@ public:
 
     // The question window the banner hands over to, once at start-up.
     void Connect(TForm1& question);
-    // Placed over a main window that covers the screen, whose layout stands at layoutOrigin.
+    // Placed over the main window, whose layout stands at layoutOrigin on the screen.
     void PlaceOverMainLayout(QPoint layoutOrigin);
 
     Label* Label1 = nullptr;

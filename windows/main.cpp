@@ -9,6 +9,7 @@
 #include "Program.h"
 #include "Random.h"
 #include "Scale.h"
+#include "SessionBusAhead.h"
 #include "Startup.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
     // Taken before the application object exists: from then on Qt's own scaling is fixed.
     const Scale asked = TakeScaleFromEnvironment();
     const bool fullScreen = FullScreenAsked();
-    // The fonts' configuration loads while the application object connects to the window system.
+    // The session bus opens and the fonts' configuration loads while the application object
+    // connects to the window system.
+    SessionBusAhead sessionBus;
     Fonts::StartInstalling();
     const std::unique_ptr<QApplication> app = StartApplicationWithDisplay(argc, argv, "tarvelin");
     // Full screen, the screen decides the factor.

@@ -81,9 +81,45 @@ check() {
   fi
 }
 
+# reported DESKTOP: a folder with one error, given at the desktop's factor, where the launcher
+# takes a smaller one: the report it prints names that error and nothing of the launcher's own
+# making anew (the fonts' stand-ins lost with the first application object would read as a
+# missing Cyrillic face).
+reported() {
+  local variables=() pid
+  xprop -root -remove RESOURCE_MANAGER 2>/dev/null || true
+  [[ $1 == dpi* ]] && xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	${1#dpi}" || variables=(QT_SCALE_FACTOR="$1")
+  (cd "$work" && exec env "${variables[@]}" "$launcher" "$work/broken") >"$work/report.log" 2>&1 & pid=$!
+  for _ in $(seq 300); do grep -q "Игра не готова" "$work/report.log" && break; sleep 0.1; done
+  # The report comes from the checker beside the game (tarvelin-start became the game), which
+  # then opens the launcher's window: that window's process is stopped too, and its window gone,
+  # before the next case looks for a window of that title.
+  local window="" owner=""
+  for _ in $(seq 300); do
+    window=$(xwininfo -root -tree 2>/dev/null | awk '/"Тарвелин — подготовка и запуск игры"/ {print $1; exit}' || true)
+    [[ -n "$window" ]] && owner=$(xprop -id "$window" _NET_WM_PID 2>/dev/null | sed -n 's/.*= //p') && [[ -n "$owner" ]] && break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
+  [[ -n "$owner" ]] && kill "$owner" 2>/dev/null || true
+  for _ in $(seq 300); do
+    xwininfo -root -tree 2>/dev/null | grep -q '"Тарвелин — подготовка и запуск игры"' || break
+    sleep 0.1
+  done
+  local findings
+  findings=$(grep -E "^(ОШИБКА|ПРЕДУПРЕЖДЕНИЕ)" "$work/report.log" || true)
+  echo "report at $1: $(grep -c . <<<"$findings") finding(s)"
+  if ! grep -q "im/priz.bmp" <<<"$findings" || (($(grep -c . <<<"$findings") != 1)); then
+    echo "  not the folder's one error:"; cat "$work/report.log"; status=5
+  fi
+}
+
+cp -r "$work/game" "$work/broken"
+rm "$work/broken/im/priz.bmp"
 for case in "$@"; do
   desktop=${case%:*} expected=${case#*:}
   check "$desktop" "$expected" window "Тарвелин — подготовка и запуск игры" 860 540
   check "$desktop" "$expected" editor "Тарвелин — редактор игры" 1010 730 --edit "$work/game"
+  [[ $desktop == "$expected" ]] || reported "$desktop"
 done
 exit "$status"

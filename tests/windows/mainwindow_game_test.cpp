@@ -89,5 +89,18 @@ TEST_F(MainWindowGame, LastQuestionClosesTheBoard) {
     EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Texts().join("; ").toStdString();
 }
 
+// The banner stands over the same part of the board wherever the main window is: the design's place
+// on the screen (330, 280) is over the board only where the design's window stood, at 0, 21.
+TEST_F(MainWindowGame, ThePrizeBannerComesUpOverTheBoardWhereverTheMainWindowStands) {
+    Forma.move(140, 90);
+    const QPoint client = Forma.mapToGlobal(QPoint());
+    Click(CellsHolding(tarvelin::ckPrize).front());
+    ASSERT_TRUE(Form2.isVisible());
+    EXPECT_EQ(Form2.pos(), client + QPoint(322, 228));
+    const QPoint board = Control("Panel")->mapToGlobal(QPoint());
+    EXPECT_EQ(Form2.pos() - board, QPoint(322 - 56, 228 - 72)) << "over rows Г and Д, as in the design";
+    EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Texts().join("; ").toStdString();
+}
+
 }  // namespace
 }  // namespace mainwindow_test
