@@ -35,7 +35,8 @@ Severity SeverityOf(Kind kind) {
         case Kind::MissingGlyph:
         case Kind::PictureCropped:
         case Kind::PictureTooSmall:
-        case Kind::PictureMostlyTransparent: return Severity::Warning;
+        case Kind::PictureMostlyTransparent:
+        case Kind::EmptyQuestion: return Severity::Warning;
     }
     return Severity::Error;  // a value outside the enum: the safe side
 }
@@ -67,6 +68,7 @@ std::string_view KindName(Kind kind) {
         case Kind::PictureCropped: return "PictureCropped";
         case Kind::PictureTooSmall: return "PictureTooSmall";
         case Kind::PictureMostlyTransparent: return "PictureMostlyTransparent";
+        case Kind::EmptyQuestion: return "EmptyQuestion";
     }
     return "(not a kind)";
 }

@@ -37,6 +37,7 @@ enum class Kind {
     PictureCropped,
     PictureTooSmall,
     PictureMostlyTransparent,
+    EmptyQuestion,          // a level's question left empty: its card comes up blank
 };
 
 enum class Severity { Error, Warning };

@@ -270,6 +270,9 @@ const Text& TextOfLine(const QuestionBank& bank, const std::array<Text, ThemeCou
     return none;
 }
 
+// A line that shows nothing on screen: no text, or blanks only.
+bool ShowsNothing(const QString& text) { return text.trimmed().isEmpty(); }
+
 // The line of the first Ctrl-Z in the file, which the game takes for the end of that line's text.
 int CtrlZLine(const QByteArray& bytes) {
     const qsizetype at = bytes.indexOf('\x1A');
@@ -283,7 +286,7 @@ void CheckQuestionLine(std::vector<Finding>& findings, int line, const Text& byt
     const LineItem item = ItemOfLine(line);
     const bool title = item.part == LineItem::Part::Title;
     const bool prize = item.part == LineItem::Part::Prize;
-    const bool empty = text.trimmed().isEmpty();
+    const bool empty = ShowsNothing(text);
     if (title && empty && !extraHere)
         findings.push_back({Kind::EmptyTitle, FileName, line,
                             "пустое название темы: над её кнопками не будет ничего. Впишите название в эту строку."});
@@ -402,8 +405,13 @@ void CheckQuestionFile(std::vector<Finding>& findings, CheckScope scope) {
     if (scope == CheckScope::Everything) faces.emplace();
     for (int line = 1; line <= std::min(lines, QuestionLineCount); ++line) {
         const Text& text = TextOfLine(bank, titleBytes, line);
-        CheckQuestionLine(findings, line, text, BankText(text, bank.Encoding, MeasuredCharacters), bank.Encoding,
-                          faces ? &*faces : nullptr, extra && extra->blank && extra->line == line);
+        const QString shown = BankText(text, bank.Encoding, MeasuredCharacters);
+        const bool extraHere = extra && extra->blank && extra->line == line;
+        CheckQuestionLine(findings, line, text, shown, bank.Encoding, faces ? &*faces : nullptr, extraHere);
+        // The editor marks an empty field in a colour of its own; the report has to say it.
+        if (ItemOfLine(line).part == LineItem::Part::Question && ShowsNothing(shown) && !extraHere)
+            findings.push_back({Kind::EmptyQuestion, FileName, line,
+                                "пустой вопрос: его карточка выйдет без текста. Впишите вопрос в эту строку."});
         for (const StrayLine& stray : verdict.strays)
             if (stray.line == line)
                 findings.push_back({Kind::StrayEncoding, FileName, line, StrayMessage(stray, text, bank.Encoding)});

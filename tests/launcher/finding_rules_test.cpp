@@ -54,7 +54,8 @@ TEST(Severity, ErrorsBreakTheGameWarningsDoNot) {
         EXPECT_EQ(SeverityOf(kind), Severity::Error) << kind;
     for (Kind kind : {Kind::TitleTooWide, Kind::QuestionTooLong, Kind::TooManyLines, Kind::SuspectCharacters,
                       Kind::StrayEncoding, Kind::MissingGlyph,
-                      Kind::PictureCropped, Kind::PictureTooSmall, Kind::PictureMostlyTransparent})
+                      Kind::PictureCropped, Kind::PictureTooSmall, Kind::PictureMostlyTransparent,
+                      Kind::EmptyQuestion})
         EXPECT_EQ(SeverityOf(kind), Severity::Warning) << kind;
 }
 

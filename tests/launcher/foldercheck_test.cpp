@@ -193,6 +193,8 @@ const Case Cases[] = {
     {"EmptyTitle", SetLine(7, ""), {{Kind::EmptyTitle, Q, 7}}},
     {"BlankTitle", SetLine(19, "   "), {{Kind::EmptyTitle, Q, 19}}},
     {"EmptyPrize", SetLine(31, ""), {{Kind::EmptyPrize, Q, 31}}},
+    {"EmptyQuestion", SetLine(8, ""), {{Kind::EmptyQuestion, Q, 8}}, "пустой вопрос: его карточка выйдет без текста"},
+    {"BlankQuestion", SetLine(30, "   "), {{Kind::EmptyQuestion, Q, 30}}},
     {"PictureMissing", [](CraftedFolder& f) { f.Remove("im/priz.bmp"); }, {{Kind::PictureUnreadable, "im/priz.bmp", 0}},
      "Cannot open file"},
     // Without the miss picture nearly every turn brings an error box: no game to play in a lesson.

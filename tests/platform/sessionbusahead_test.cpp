@@ -74,6 +74,17 @@ TEST(SessionBusAhead, CallsToTheConnectionOpenedAheadAreAnsweredOnTheMainThread)
     EXPECT_EQ(echo.answeredOn, QCoreApplication::instance()->thread());
 }
 
+
+// Run with no session bus to be had: no address, no runtime folder, no dbus-launch.
+TEST(SessionBusAheadWithoutBus, QtKeepsAFailedConnectionWithoutTheBusLibraryLookingForABus) {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    EXPECT_FALSE(bus.isConnected());
+    // The library was not sent to dbus-launch, which it does by forking the program.
+    EXPECT_FALSE(bus.lastError().message().contains(QLatin1String("launch"))) << bus.lastError().message().toStdString();
+    // Whatever the program starts gets the environment it was given.
+    EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+}
+
 }  // namespace
 }  // namespace tarvelin
 
