@@ -4,14 +4,16 @@
 #include <QPushButton>
 
 #include "Box.h"
+#include "Colours.h"
 #include "Fonts.h"
 #include "ImageButton.h"
 #include "Label.h"
 #include "MainLayout.h"
-#include "QuestionCard.h"
+#include "OkButton.h"
 #include "QuestionLines.h"
 #include "QuestionGlyphs.h"
 #include "QuestionLayout.h"
+#include "RoundRectShape.h"
 
 namespace tarvelin::launcher {
 
@@ -20,17 +22,35 @@ namespace {
 namespace Q = QuestionLayout;
 namespace M = MainLayout;
 
+// The card's places are given within the question window, whose maroon border is never seen.
+QRect OnCard(const Box& box) { return ToRect(box).translated(-Q::Shape.left, -Q::Shape.top); }
+
+void PaintOnCard(QWidget& label) {
+    PaintColours(label, ToColour(Q::White), ToColour(Q::Black));
+    label.setAutoFillBackground(false);
+}
+
 }  // namespace
 
 CardPreview::CardPreview(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("cardPreview"));
     setFixedSize(Q::Shape.width, Q::Shape.height);
-    // The question window's maroon border is never seen: the card starts at the preview's corner.
-    const QuestionCard card = MakeQuestionCard(*this, Scale(), -QPoint(Q::Shape.left, Q::Shape.top));
-    question_ = card.question;
+    // Made from the question window's layout, from the bottom up, at the real size (factor 1).
+    new RoundRectShape(this, QStringLiteral("Shape"), QRect(0, 0, Q::Shape.width, Q::Shape.height), Q::ShapeCorner);
+    question_ = new Label(this, QStringLiteral("question"), OnCard(Q::question), Fonts::Comic(Q::QuestionFont), false);
+    question_->WrapCentred();
+    PaintOnCard(*question_);
+    const QFont countdown = Fonts::Sans(Q::CountdownFont);
+    for (const int left : {Q::tim1Left, Q::tim2Left}) {
+        auto* seconds = new Label(this, QString(), OnCard({left, Q::CountdownTop, 0, 0}), countdown, true);
+        PaintOnCard(*seconds);
+        seconds->SetCaption(QStringLiteral("30"));
+    }
     // Shown as the game shows it, but it closes no card here.
-    card.BitBtn1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    card.BitBtn1->setFocusPolicy(Qt::NoFocus);
+    QPushButton* done = MakeOkButton(this, QStringLiteral("BitBtn1"), QString::fromUtf8("ГОТОВО"), OnCard(Q::BitBtn1),
+                                     Fonts::Sans(Q::WindowFont), 16);
+    done->setAttribute(Qt::WA_TransparentForMouseEvents);
+    done->setFocusPolicy(Qt::NoFocus);
 }
 
 void CardPreview::ShowQuestion(const QString& question) { question_->SetCaption(question); }

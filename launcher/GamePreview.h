@@ -8,9 +8,9 @@ class Label;
 
 namespace tarvelin::launcher {
 
-// The question card at its real size, made by the question window's own code: the card, the
-// question in its face and wrapping, both countdowns and the done button. A question shows here
-// exactly as the game will show it; the button closes nothing.
+// The question card at its real size, made from the question window's layout with the game's own
+// controls: the card, the question in its face and wrapping, both countdowns and the done button.
+// A question shows here exactly as the game will show it; the button closes nothing.
 class CardPreview : public QWidget {
 public:
     explicit CardPreview(QWidget* parent);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The question card's face, made for the question window and for the launcher's preview of it.
+// The question card's face: what lies on the question window.
 #pragma once
-#include <QPoint>
-
 #include "Scale.h"
 
 class QPushButton;
@@ -27,9 +25,8 @@ struct QuestionCard {
 
 // Makes the card on `window` at the scale: the white card, the question in its face and wrapping,
 // the two countdowns at their full length, and the done button "ГОТОВО" with its check mark.
-// `origin` is where the question window's top-left corner lies on `window` (a preview without
-// the window's border puts it above and left of itself). What the card does — the countdowns'
-// ticks, the button's click and focus, the window's shape — is the window's own.
-QuestionCard MakeQuestionCard(QWidget& window, const Scale& scale, QPoint origin = {});
+// What the card does — the countdowns' ticks, the button's click and focus, the window's shape —
+// is the window's own.
+QuestionCard MakeQuestionCard(QWidget& window, const Scale& scale);
 
 }  // namespace tarvelin
