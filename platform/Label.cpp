@@ -24,29 +24,36 @@ void Label::WrapCentred() {
     setWordWrap(true);
 }
 
+QString Label::Shown(const QString& text) const {
+    if (text.size() <= SurelySeen() || text.size() <= Screenful()) return text;
+    QString shown = text.left(Screenful());
+    if (shown.back().isHighSurrogate()) shown.chop(1);
+    return shown;
+}
+
 void Label::SetCaption(const QString& text) {
-    if (text.size() > SurelySeen() && text.size() > Screenful()) {
-        QString shown = text.left(Screenful());
-        if (shown.back().isHighSurrogate()) shown.chop(1);
-        setText(shown);
-    } else {
-        setText(text);
-    }
+    setText(Shown(text));
     if (autoSize_) resize(sizeHint());
-    if (kept_) DrawKept();
+    if (kept_) DrawKept(this->text(), false);
+}
+
+void Label::DrawAhead(const QString& text) {
+    if (kept_ && !autoSize_) DrawKept(Shown(text), true);
 }
 
 void Label::KeepDrawn() { kept_ = std::make_unique<TextPicture>(); }
 
-void Label::DrawKept() {
-    if (kept_->Holds(text(), size())) return;
+void Label::DrawKept(const QString& shown, bool ahead) {
+    if (kept_->Holds(shown, size())) return;
     // Drawn as the label draws its plain text: the style's item text in the label's flags.
-    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     const int flags = int(QStyle::visualAlignment(direction, alignment())) | Qt::TextExpandTabs |
                       (wordWrap() ? Qt::TextWordWrap : 0) |
                       (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-    kept_->Draw(text(), font(),
-                {palette().color(foregroundRole()), palette().color(QPalette::Window), flags, contentsRect().size()});
+    const TextPicture::Look look{palette().color(foregroundRole()), palette().color(QPalette::Window), flags,
+                                 contentsRect().size()};
+    if (ahead) kept_->DrawAhead(shown, font(), look);
+    else kept_->Draw(shown, font(), look);
 }
 
 void Label::paintEvent(QPaintEvent* event) {

@@ -25,6 +25,9 @@ public:
 
     // Shows at most a screenful of the text.
     void SetCaption(const QString& text);
+    // A kept label begins drawing what SetCaption(text) will show, on other threads, and returns
+    // at once; the caption set later finds it drawn or being drawn. Nothing for other labels.
+    void DrawAhead(const QString& text);
     // The most characters of a text that the label's font can put on the largest screen.
     qsizetype Screenful() const;
     // Fewer characters than the screenful, but known without measuring each character: a text
@@ -37,7 +40,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void DrawKept();
+    QString Shown(const QString& text) const;
+    void DrawKept(const QString& shown, bool ahead);
 
     bool autoSize_;
     std::unique_ptr<TextPicture> kept_;

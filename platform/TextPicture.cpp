@@ -30,13 +30,22 @@ QFont OwnCopy(const QString& description) {
 }  // namespace
 
 TextPicture::TextPicture() {
-    others_.setMaxThreadCount(Bands - 1);
+    others_.setMaxThreadCount(Bands);
     others_.setExpiryTimeout(-1);  // the threads stay, with the faces they have loaded
 }
 
 TextPicture::~TextPicture() { WaitForTheOtherBands(); }
 
 void TextPicture::Draw(const QString& text, const QFont& font, const Look& look) {
+    Start(text, font, look, 1);
+    DrawBand(bands_[0].picture, 0, text, font, look);
+}
+
+void TextPicture::DrawAhead(const QString& text, const QFont& font, const Look& look) { Start(text, font, look, 0); }
+
+// Shares the text's lines out to the bands and starts the workers on the bands from
+// firstOnWorkers on.
+void TextPicture::Start(const QString& text, const QFont& font, const Look& look, int firstOnWorkers) {
     WaitForTheOtherBands();
     text_ = text;
     size_ = look.size;
@@ -54,7 +63,7 @@ void TextPicture::Draw(const QString& text, const QFont& font, const Look& look)
         bands_[band].top = top;
     }
     const QString description = font.toString();
-    for (int band = 1; band < Bands; ++band) {
+    for (int band = firstOnWorkers; band < Bands; ++band) {
         ++othersPending_;
         others_.start([this, band, text, look, description] {
             const QFont own = OwnCopy(description);
@@ -63,7 +72,6 @@ void TextPicture::Draw(const QString& text, const QFont& font, const Look& look)
             othersDone_.release();
         });
     }
-    DrawBand(bands_[0].picture, 0, text, font, look);
 }
 
 void TextPicture::Paint(QPainter& painter) {

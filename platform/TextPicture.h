@@ -30,6 +30,9 @@ public:
 
     // Starts drawing the text; returns once the caller's band is drawn.
     void Draw(const QString& text, const QFont& font, const Look& look);
+    // Starts drawing the text with every band on the workers and returns at once: the caller
+    // goes on with other work meanwhile.
+    void DrawAhead(const QString& text, const QFont& font, const Look& look);
     // Whether the picture is of that text at that size (drawn or being drawn).
     bool Holds(const QString& text, QSize size) const { return drawn_ && text == text_ && size == size_; }
     // Copies the picture to the painter's origin, once all its bands are drawn.
@@ -43,6 +46,7 @@ private:
         QImage picture;
     };
 
+    void Start(const QString& text, const QFont& font, const Look& look, int firstOnWorkers);
     void WaitForTheOtherBands();
 
     QThreadPool others_;

@@ -34,6 +34,9 @@ void MainRequests::ShowQuestionImage(int theme, int level, Image image) {
 void MainRequests::HandQuestionText(const Text& text) {
     // The card's label can show no more than a screenful; the whole text stays in the bank.
     question_->QuestionText = BankText(text, bank_.Encoding, question_->QuestionScreenful());
+    // Its glyphs take milliseconds at a large scale: drawn while the main window answers the
+    // click and the card's showing asks for the map, they are ready sooner.
+    question_->DrawQuestionAhead();
 }
 
 void MainRequests::AnnouncePrize() {

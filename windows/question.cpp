@@ -59,8 +59,13 @@ void TForm1::MakeReady() {
     ready_ = true;
     setMask(Shape->Area().translated(Shape->pos()));
     question->Screenful();  // loads the question's face, used by nothing before the first card
-    question->SetCaption(QuestionText);  // makes the memory of its kept picture
+    // Makes the memory of its kept picture and the threads that draw it, each with the face loaded.
+    question->DrawAhead(QuestionText);
+    question->SetCaption(QuestionText);
     MakeWindowAhead(*this);
+    // Their first paint loads the countdowns' face and draws the check mark: several milliseconds.
+    for (QWidget* control : {static_cast<QWidget*>(tim1), static_cast<QWidget*>(tim2), static_cast<QWidget*>(BitBtn1)})
+        PaintAhead(*control);
     PictureShownAtMap()->Prepare();
 }
 
@@ -74,6 +79,10 @@ void TForm1::MakeReadySoon() {
 }
 
 void TForm1::PrepareFirstShowing() { MakeReady(); }
+
+void TForm1::DrawQuestionAhead() {
+    if (ready_) question->DrawAhead(QuestionText);
+}
 
 qsizetype TForm1::QuestionScreenful() const { return question->Screenful(); }
 

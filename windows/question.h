@@ -31,6 +31,9 @@ public:
     // The question to show at the next activation; written by the main window before it shows
     // this window (and before the prize banner comes up).
     QString QuestionText;
+    // Begins drawing QuestionText on the card's own threads, for a card about to be shown: the
+    // drawing then runs beside what comes before the showing. Only once the card is ready.
+    void DrawQuestionAhead();
     // The most characters of a question that the card can show; no more is worth handing over.
     qsizetype QuestionScreenful() const;
     // Puts the card away as its done button does: the countdowns stop and the window hides.

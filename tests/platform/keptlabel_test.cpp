@@ -34,8 +34,9 @@ struct Card {
     }
     QImage Shown(const QString& text) {
         label->SetCaption(text);
-        return card.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return Grab();
     }
+    QImage Grab() { return card.grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QWidget card;
     Label* label;
 };
@@ -85,6 +86,37 @@ TEST(KeptLabel, ShowsWhatTheLabelDrawingItselfShowsForEachTextInTurn) {
             before = shown;
         }
     }
+}
+
+TEST(KeptLabel, DrawnAheadOfItsCaptionItShowsTheCaptionAsWhenDrawnAtSetting) {
+    const QString texts[] = {
+        QStringLiteral("Жук — насекомое, и у него шесть ног. Паук к насекомым не относится. Сколько ног у паука?"),
+        QStringLiteral("Вопрос"),
+    };
+    Card kept(99, true), drawn(99, false);
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        kept.label->DrawAhead(text);
+        const QImage shown = kept.Shown(text);
+        const QImage expected = drawn.Shown(text);
+        EXPECT_LE(LargestDifference(shown, expected), 2);
+        EXPECT_EQ(DarkPixels(shown), DarkPixels(expected));
+        EXPECT_GT(DarkPixels(shown), 0);
+    }
+}
+
+TEST(KeptLabel, DrawnAheadOfANewTextItShowsItsOldCaptionUntilTheNewOneIsSet) {
+    const QString old = QStringLiteral("Вопрос"), next = QStringLiteral("Сколько ног у паука?");
+    Card kept(99, true), drawn(99, false);
+    const QImage oldShown = drawn.Shown(old), nextShown = drawn.Shown(next);
+    kept.Shown(old);
+    kept.label->DrawAhead(next);
+    const QImage meanwhile = kept.Grab();
+    EXPECT_LE(LargestDifference(meanwhile, oldShown), 2) << "still the old caption";
+    EXPECT_EQ(DarkPixels(meanwhile), DarkPixels(oldShown));
+    const QImage after = kept.Shown(next);
+    EXPECT_LE(LargestDifference(after, nextShown), 2);
+    EXPECT_EQ(DarkPixels(after), DarkPixels(nextShown));
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(ShownAtTheMap, WhileComingUpTheBackgroundIsThePictureAndNoneOnceTheWindow
     ASSERT_TRUE(WaitUntilViewable(card));
     EXPECT_EQ(ClearedToBackground(card), PictureOfShowing(1));
     Settle(card);
-    QTRY_VERIFY_WITH_TIMEOUT(!card.PictureShownAtMap()->Handed(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !card.PictureShownAtMap()->Handed(); }, 5000));
     EXPECT_EQ(ClearedToBackground(card), Black()) << "no background once drawn";
 }
 
@@ -160,8 +160,10 @@ TEST_F(ShownAtTheMap, OnceUpTheWindowHoldsWhatItPaintedAtEachShowing) {
         SCOPED_TRACE(showing);
         card.Show();
         Settle(card);
-        QTRY_VERIFY_WITH_TIMEOUT(!card.PictureShownAtMap()->Handed(), 5000);
-        EXPECT_EQ(OnServer(card), PictureOfShowing(showing));
+        // Waited for on the server: on a busy desktop an exposure may still be on its way.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return OnServer(card) == PictureOfShowing(showing); }, 5000))
+            << "a corner holds " << std::hex << OnServer(card).pixel(5, 5);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !card.PictureShownAtMap()->Handed(); }, 5000));
         card.Close();
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
