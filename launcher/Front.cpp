@@ -78,6 +78,11 @@ std::optional<HandOverPlan> PlanHandOver(const Invocation& call, const FrontSurr
     const std::optional<ScreenArea> area = around.Screen();
     if (!area) return std::nullopt;
     const std::optional<double> fixed = FixedScale(variable ? ParseScale(*variable) : std::nullopt, ParseScale(settings->scale));
+    if (FullScreenToFit(fixed.has_value(), area->width, area->height)) {
+        plan.look = {1.0, true};
+        plan.warning = FullScreenToFitWarning();
+        return plan;
+    }
     plan.look.scale = fixed.value_or(FittingScale(area->width, area->height));
     plan.warning = TooLargeWarning(fixed.has_value(), FitsIn(plan.look.scale, area->width, area->height), plan.look.scale);
     return plan;

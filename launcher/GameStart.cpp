@@ -71,6 +71,11 @@ bool GameFitsIn(double scale, QSize available, QSize frame) {
     return FitsIn(scale, available.width(), available.height(), frame.width(), frame.height());
 }
 
+bool GameGoesFullScreen(const QString& setting, QSize frame) {
+    const QSize available = Available(frame);
+    return FullScreenToFit(ScaleFixed(setting), available.width(), available.height(), frame.width(), frame.height());
+}
+
 void HandOverToGame(const QString& program, const QByteArray& folder, const QProcessEnvironment& game) {
     if (program.isEmpty()) return;
     const std::string path = QFile::encodeName(program).toStdString();

@@ -35,6 +35,10 @@ bool GameFits(double scale, QSize frame = QSize());
 // The same for an area of that size in device pixels.
 bool GameFitsIn(double scale, QSize available, QSize frame = QSize());
 
+// Whether the game goes full screen to be seen whole on the primary screen (FullScreenToFit): the
+// factor is left to the screen and the framed main window does not fit there even at the smallest.
+bool GameGoesFullScreen(const QString& setting, QSize frame = QSize());
+
 // Replaces this process by the game, with the folder (the file system's bytes) as its working
 // directory and the given environment (GameEnvironment's): its exit code is then the launcher's,
 // and no launcher stays in memory while the game runs. Returns only when the game could not be

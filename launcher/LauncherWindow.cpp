@@ -260,6 +260,13 @@ void LauncherWindow::ShowScale() {
         scaleNote_->setText(QStringLiteral("игра откроется во весь экран в масштабе %1").arg(Percent(FullScreenGameScale())));
         return;
     }
+    // Left to the screen, a game whose window would not fit even at the smallest factor goes full
+    // screen: seen whole, and the teacher is told why.
+    if (GameGoesFullScreen(setting, Frame())) {
+        scaleNote_->setText(QStringLiteral("игра откроется во весь экран в масштабе %1: %2")
+                                .arg(Percent(FullScreenGameScale()), QString::fromStdString(FullScreenToFitReason())));
+        return;
+    }
     const double factor = GameScale(setting, Frame());
     QString note = fixedOutside ? QStringLiteral("%1 — задан переменной TARVELIN_SCALE").arg(Percent(factor))
                                 : QStringLiteral("игра откроется в масштабе %1").arg(Percent(factor));
@@ -319,7 +326,7 @@ bool LauncherWindow::Play() {
         return false;
     }
     ShowScale();  // the desktop's frame round this window is known by now
-    const bool full = settings_.value(FullScreenKey, false).toBool();
+    const bool full = settings_.value(FullScreenKey, false).toBool() || GameGoesFullScreen(ScaleSetting(), Frame());
     const double scale = full ? FullScreenGameScale() : GameScale(ScaleSetting(), Frame());
     if (!running_.Start(game_, folder_, {scale, full})) {
         ErrorReport::Show(Caption, QStringLiteral("Не удалось запустить игру «%1»").arg(game_));

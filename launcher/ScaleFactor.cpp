@@ -82,6 +82,16 @@ std::string TooLargeWarning(bool fixed, bool fits, double scale) {
     return "в масштабе " + std::to_string(std::lround(scale * 100)) + "% окно игры не поместится на этом экране";
 }
 
+bool FullScreenToFit(bool fixed, int availableWidth, int availableHeight, int frameWidth, int frameHeight) {
+    return !fixed && !FitsIn(SmallestScale, availableWidth, availableHeight, frameWidth, frameHeight);
+}
+
+std::string FullScreenToFitReason() {
+    return "её окно не поместилось бы на этом экране и в масштабе " + std::to_string(std::lround(SmallestScale * 100)) + "%";
+}
+
+std::string FullScreenToFitWarning() { return "игра откроется во весь экран: " + FullScreenToFitReason(); }
+
 WindowSize OpeningSize(WindowSize design, double factor, int availableWidth, int availableHeight) {
     const auto units = [factor](int devicePixels) { return static_cast<int>(std::floor(devicePixels / factor + 1e-9)); };
     return {std::min(design.width, units(availableWidth - FrameWidth(0))),

@@ -36,6 +36,15 @@ bool FitsIn(double scale, int availableWidth, int availableHeight, int frameWidt
 // screen ("" when it fits or the factor was not fixed): the game starts all the same.
 std::string TooLargeWarning(bool fixed, bool fits, double scale);
 
+// Whether the game goes full screen to be seen whole: where the factor is left to the screen and
+// the framed main window does not fit the area even at SmallestScale (an old 800 x 600
+// projector). Full screen, the game scales to the whole screen, below SmallestScale if need be.
+bool FullScreenToFit(bool fixed, int availableWidth, int availableHeight, int frameWidth = 0, int frameHeight = 0);
+
+// Why the game goes full screen then, for the teacher; and that with what is done about it.
+std::string FullScreenToFitReason();
+std::string FullScreenToFitWarning();
+
 // The sizes the launcher's own windows open at, in the desktop's units at factor 1.
 constexpr int LauncherWindowWidth = 860, LauncherWindowHeight = 540;
 constexpr int EditorWindowWidth = 1010, EditorWindowHeight = 730;

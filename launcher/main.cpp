@@ -160,6 +160,10 @@ std::optional<int> HandOver(char** argv, const QByteArray& folder, bool fullScre
     // Without any display Qt says so below, under this program's name.
     if (fullScreen && !NoDisplayForTheGame()) return CheckWhileTheGameStarts(settings, game, folder, {1.0, true});
     const std::optional<ScreenArea> area = fullScreen ? std::nullopt : PrimaryScreenArea();
+    if (area && FullScreenToFit(ScaleFixed(setting), area->width, area->height)) {
+        Print(stderr, "tarvelin-start: " + FullScreenToFitWarning() + "\n");
+        return CheckWhileTheGameStarts(settings, game, folder, {1.0, true});
+    }
     if (area) {
         const QSize available(area->width, area->height);
         const double scale = FixedGameScale(setting).value_or(FittingScale(area->width, area->height));
@@ -173,7 +177,10 @@ std::optional<int> HandOver(char** argv, const QByteArray& folder, bool fullScre
     {
         int qtArgc = 1;
         const std::unique_ptr<QApplication> screen = tarvelin::StartApplicationWithDisplay(qtArgc, argv, "tarvelin-start");
-        if (!fullScreen) {
+        if (!fullScreen && GameGoesFullScreen(setting)) {
+            look = {1.0, true};
+            Print(stderr, "tarvelin-start: " + FullScreenToFitWarning() + "\n");
+        } else if (!fullScreen) {
             look.scale = GameScale(setting);
             WarnWhenTooLarge(setting, GameFits(look.scale), look.scale);
         }

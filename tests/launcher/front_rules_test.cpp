@@ -57,6 +57,11 @@ HandOverPlan Framed(const std::string& folder, double scale, std::string warning
     return {"/usr/bin/tarvelin", folder, {scale, false}, std::move(warning)};
 }
 HandOverPlan FullScreen(const std::string& folder) { return {"/usr/bin/tarvelin", folder, {1.0, true}, ""}; }
+// Full screen because the framed window would not fit even at the smallest factor: said why.
+HandOverPlan FullScreenToFit(const std::string& folder) {
+    return {"/usr/bin/tarvelin", folder, {1.0, true},
+            "игра откроется во весь экран: её окно не поместилось бы на этом экране и в масштабе 75%"};
+}
 
 class FrontDecision : public testing::TestWithParam<Row> {};
 
@@ -71,8 +76,8 @@ TEST_P(FrontDecision, HandsOverOrLeavesItToThePrivateProgram) {
     EXPECT_EQ(plan->look.fullScreen, row.plan->look.fullScreen);
     EXPECT_DOUBLE_EQ(plan->look.scale, row.plan->look.scale);
     EXPECT_EQ(plan->warning, row.plan->warning);
-    // Full screen the game fits itself to the screen: no time spent asking for it.
-    if (plan->look.fullScreen) {
+    // Full screen as asked, the game fits itself to the screen: no time spent asking for it.
+    if (plan->look.fullScreen && plan->warning.empty()) {
         EXPECT_EQ(machine.screenAsked, 0);
     }
 }
@@ -104,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
             .plan = Framed("/games/5b", 1.5, "в масштабе 150% окно игры не поместится на этом экране")},
         Row{.name = "AutoIsTheScreens", .arguments = {"/games/5b"}, .settings = Settings("[General]\nscale=auto\n"),
             .screen = ScreenArea{1920, 1050}, .plan = Framed("/games/5b", 1.45)},
+        Row{.name = "AScreenTooSmallEvenForTheSmallestFactorFullScreen", .arguments = {"/games/5b"},
+            .screen = ScreenArea{800, 600}, .plan = FullScreenToFit("/games/5b")},
+        Row{.name = "AScreenJustLargeEnoughForTheSmallestFactorFramed", .arguments = {"/games/5b"},
+            .screen = ScreenArea{957, 559}, .plan = Framed("/games/5b", 0.75)},
+        Row{.name = "AFixedFactorOnAScreenTooSmallIsKeptAndTold", .arguments = {"/games/5b"},
+            .settings = Settings("[General]\nscale=0.75\n"), .screen = ScreenArea{800, 600},
+            .plan = Framed("/games/5b", 0.75, "в масштабе 75% окно игры не поместится на этом экране")},
         Row{.name = "AnotherSectionsKeysAreNotTheLaunchers", .arguments = {"/games/5b"},
             .settings = Settings("[Other]\nfullScreen=true\n"), .plan = Framed("/games/5b", 1.0)},
         Row{.name = "AValueOfQtsOwnTypesIsPassedOver", .arguments = {"/games/5b"},

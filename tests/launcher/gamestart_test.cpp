@@ -70,6 +70,17 @@ TEST(GameScale, TheVariableBeforeTheSettingBeforeTheScreen) {
     qunsetenv("TARVELIN_SCALE");
 }
 
+TEST(GameGoesFullScreen, OnTheOffscreenScreenOnlyWhenTheFactorIsLeftToIt) {
+    // 800 x 600: the framed main window needs 957 x 559 at the smallest factor.
+    qunsetenv("TARVELIN_SCALE");
+    EXPECT_TRUE(GameGoesFullScreen(QStringLiteral("auto")));
+    EXPECT_TRUE(GameGoesFullScreen(QStringLiteral("no factor")));
+    EXPECT_FALSE(GameGoesFullScreen(QStringLiteral("0.75")));
+    qputenv("TARVELIN_SCALE", "2");
+    EXPECT_FALSE(GameGoesFullScreen(QStringLiteral("auto")));
+    qunsetenv("TARVELIN_SCALE");
+}
+
 TEST(TitleOverrun, TheFittingStartFitsAndOneMoreCharacterDoesNot) {
     EXPECT_FALSE(TitleOverrun(1, QStringLiteral("Природа")));
     for (const QString& title : {QStringLiteral("Математика"), QStringLiteral("Русский язык"), QStringLiteral("WWWWWWWWWWWW")}) {

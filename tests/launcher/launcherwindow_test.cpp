@@ -235,7 +235,9 @@ TEST_F(LauncherWindowTest, TheScaleBoxShowsWhatTheGameWillGetWhateverTheSettingH
     for (const auto& c : cases) {
         settings_.setValue(QStringLiteral("scale"), QString::fromUtf8(c.setting));
         const auto window = Open();
-        const QString used = QStringLiteral("%1%").arg(qRound(GameScale(QString::fromUtf8(c.setting)) * 100));
+        const QString setting = QString::fromUtf8(c.setting);
+        const double factor = GameGoesFullScreen(setting) ? FullScreenGameScale() : GameScale(setting);
+        const QString used = QStringLiteral("%1%").arg(qRound(factor * 100));
         EXPECT_EQ(Find<QComboBox>(*window, "scale")->currentText(), QString::fromUtf8(c.shown)) << c.setting;
         if (QString::fromUtf8(c.shown) != QStringLiteral("по экрану")) {
             EXPECT_EQ(used, QString::fromUtf8(c.shown)) << c.setting;
@@ -437,6 +439,34 @@ TEST_F(LauncherWindowTest, AFixedScaleThatDoesNotFitTheScreenIsWarnedOf) {
     qunsetenv("TARVELIN_SCALE");
     settings_.setValue(QStringLiteral("scale"), QStringLiteral("auto"));
     EXPECT_FALSE(Find<QLabel>(*Open(), "scaleNote")->text().contains(warning)) << "the factor chosen to fit";
+}
+
+// Left to the screen on one too small for the framed window even at the smallest factor (the
+// offscreen screen, 800 x 600), the game goes full screen and the note says so and why; a factor
+// the teacher fixed is kept there, with its warning.
+TEST_F(LauncherWindowTest, OnAScreenTooSmallForTheFramedGameItGoesFullScreen) {
+    CraftedFolder folder;
+    settings_.setValue(QStringLiteral("scale"), QStringLiteral("auto"));
+    {
+        const auto window = Open();
+        window->SelectFolder(QFile::encodeName(folder.Path()));
+        EXPECT_EQ(Find<QLabel>(*window, "scaleNote")->text(),
+                  QStringLiteral("игра откроется во весь экран в масштабе 60%: её окно не поместилось бы на этом "
+                                 "экране и в масштабе 75%"));
+        EXPECT_TRUE(Find<QComboBox>(*window, "scale")->isEnabled()) << "a factor can still be fixed";
+        EXPECT_FALSE(Find<QCheckBox>(*window, "fullScreen")->isChecked()) << "not the teacher's setting";
+        Click(*window, "play");
+        EXPECT_TRUE(Find<QLabel>(*window, "status")->text().contains(QStringLiteral("во весь экран, масштаб 60%")));
+        const QStringList note = Started(folder.Path());
+        ASSERT_EQ(note.size(), 3);
+        EXPECT_EQ(note[1], QString()) << "no factor: the game takes the screen's";
+        EXPECT_EQ(note[2], QStringLiteral("1"));
+    }
+    EXPECT_EQ(settings_.value(QStringLiteral("fullScreen"), false).toBool(), false);
+    settings_.setValue(QStringLiteral("scale"), QStringLiteral("0.75"));
+    const auto window = Open();
+    EXPECT_EQ(Find<QLabel>(*window, "scaleNote")->text(),
+              QStringLiteral("игра откроется в масштабе 75%: окно игры не поместится на этом экране"));
 }
 
 // The longest note beside the scale box wraps within the window's width: the window stays as

@@ -210,7 +210,8 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(TARVELIN_START), launcher_));
         QFile game(root_.filePath(QStringLiteral("bin/tarvelin")));
         ASSERT_TRUE(game.open(QIODevice::WriteOnly));
-        game.write("#!/bin/sh\npwd -P > started.txt\necho \"$QT_SCALE_FACTOR\" >> started.txt\nexit 7\n");
+        game.write("#!/bin/sh\npwd -P > started.txt\necho \"$QT_SCALE_FACTOR\" >> started.txt\n"
+                   "echo \"$TARVELIN_FULL_SCREEN\" > full-screen.txt\nexit 7\n");
         game.close();
         game.setPermissions(game.permissions() | QFile::ExeOwner);
         sample_ = root_.filePath(QStringLiteral("share/tarvelin/sample"));
@@ -218,7 +219,13 @@ protected:
         ASSERT_TRUE(QFile::rename(sampleCopy_.Path(QStringLiteral("que")), sample_ + QStringLiteral("/que")));
         ASSERT_TRUE(QFile::rename(sampleCopy_.Path(QStringLiteral("im")), sample_ + QStringLiteral("/im")));
     }
-    Outcome Start(const QStringList& arguments) { return RunProgram(launcher_, arguments, QString(), root_.path()); }
+    // On the offscreen screen of 800 x 600, or on the one named (a file of TARVELIN_SCREENS_DIR).
+    Outcome Start(const QStringList& arguments, const QString& screen = QString()) {
+        const QString platform = screen.isEmpty() ? QStringLiteral("offscreen")
+                                                  : QStringLiteral("offscreen:configfile=%1/%2.json")
+                                                        .arg(QStringLiteral(TARVELIN_SCREENS_DIR), screen);
+        return RunProgram(launcher_, arguments, QString(), root_.path(), platform);
+    }
     static QStringList Note(const QString& folder) {
         QFile note(QDir(folder).filePath(QStringLiteral("started.txt")));
         if (!note.open(QIODevice::ReadOnly)) return {};
@@ -233,7 +240,7 @@ protected:
 
 TEST_F(InstalledLauncher, AFolderWithoutErrorsStartsTheGameThereAtOnce) {
     CraftedFolder folder;
-    const Outcome started = Start({folder.Path()});
+    const Outcome started = Start({folder.Path()}, QStringLiteral("1024x768"));
     EXPECT_EQ(started.code, 7);  // the game's own exit code
     const QStringList note = Note(folder.Path());
     ASSERT_EQ(note.size(), 2);
@@ -241,6 +248,21 @@ TEST_F(InstalledLauncher, AFolderWithoutErrorsStartsTheGameThereAtOnce) {
     bool number = false;
     const double scale = note[1].toDouble(&number);
     EXPECT_TRUE(number && scale >= 0.75 && scale <= 3) << note[1].toStdString();
+}
+
+// On a screen too small for the framed game even at the smallest factor (the offscreen one,
+// 800 x 600), the game goes full screen, where it takes its factor itself, and the teacher is told.
+TEST_F(InstalledLauncher, OnAScreenTooSmallForTheFramedGameItStartsFullScreen) {
+    CraftedFolder folder;
+    const Outcome started = Start({folder.Path()});
+    EXPECT_EQ(started.code, 7);
+    EXPECT_TRUE(started.err.contains(QStringLiteral("tarvelin-start: игра откроется во весь экран: её окно не "
+                                                    "поместилось бы на этом экране и в масштабе 75%\n")))
+        << started.err.toStdString();
+    EXPECT_EQ(Note(folder.Path()), QStringList{QDir(folder.Path()).canonicalPath()}) << "no factor";
+    QFile full(folder.Path(QStringLiteral("full-screen.txt")));
+    ASSERT_TRUE(full.open(QIODevice::ReadOnly));
+    EXPECT_EQ(full.readAll(), QByteArray("1\n"));
 }
 
 // The game gets the environment of the teacher's session: none of the launcher's own variables,

@@ -48,6 +48,45 @@ TEST(FittingScale, ALargerFrameOfTheDesktopIsLeftRoomFor) {
     EXPECT_DOUBLE_EQ(FittingScale(1920, 1050, 100, 400), 0.90);  // (1050 - 400) / 693, a step down
 }
 
+// Left to the screen, the game goes full screen only where its framed main window would not fit
+// even at the smallest factor (941 x 520 and the frame); everywhere else it opens framed as before.
+TEST(FullScreenToFit, OnlyWhereEvenTheSmallestFactorLeavesTheFramedWindowLarger) {
+    const struct {
+        bool fixed;
+        int width, height;  // available area in device pixels
+        int frameWidth, frameHeight;
+        bool fullScreen;
+    } cases[] = {
+        {false, 800, 600, 0, 0, true},          // an old projector: 957 pixels needed across
+        {false, 800, 600 - 30, 0, 0, true},     // the same with a panel
+        {false, 640, 480, 0, 0, true},
+        {false, 957, 559, 0, 0, false},         // exactly the smallest framed window
+        {false, 956, 559, 0, 0, true},          // one pixel short across
+        {false, 957, 558, 0, 0, true},          // one pixel short down
+        {false, 957, 559, 18, 39, true},        // the desktop's frame is wider than the design's
+        {false, 1024, 768 - 30, 0, 0, false},   // a classroom projector: framed at 80%
+        {false, 1024, 768 - 30, 20, 60, false},
+        {false, 1920, 1080, 0, 0, false},
+        {true, 800, 600, 0, 0, false},          // a factor the teacher fixed is kept (and warned of)
+        {true, 640, 480, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FullScreenToFit(c.fixed, c.width, c.height, c.frameWidth, c.frameHeight), c.fullScreen)
+            << c.fixed << " " << c.width << "x" << c.height << " frame " << c.frameWidth << "x" << c.frameHeight;
+        // Framed it is exactly where the fitting factor fits.
+        if (!c.fixed) {
+            EXPECT_EQ(!c.fullScreen, FitsIn(FittingScale(c.width, c.height, c.frameWidth, c.frameHeight), c.width,
+                                            c.height, c.frameWidth, c.frameHeight))
+                << c.width << "x" << c.height;
+        }
+    }
+}
+
+TEST(FullScreenToFit, TheTeacherIsToldWhy) {
+    EXPECT_EQ(FullScreenToFitWarning(),
+              "игра откроется во весь экран: её окно не поместилось бы на этом экране и в масштабе 75%");
+}
+
 TEST(ParseScale, NumbersPercentagesOrAuto) {
     const struct {
         const char* text;
