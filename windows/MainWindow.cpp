@@ -2,6 +2,7 @@
 // TForma, the main window: see MainWindow.h.
 #include "MainWindow.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -97,6 +98,11 @@ TForma::TForma(ActiveWindow& activation, RandomSource& random, const Scale& scal
     CreateScorePanel();
 
     Timer1.OnTimer = [this] { Timer1Timer(); };
+}
+
+void TForma::ReadyFonts(const Scale& scale) {
+    for (const int size : {MainLayout::WindowFont, MainLayout::ScoreFont, MainLayout::TitleFont})
+        (void)QFontMetrics(Fonts::Sans(scale.Px(size))).horizontalAdvance(QStringLiteral("Ая A0"));
 }
 
 TForma::~TForma() = default;

@@ -31,6 +31,11 @@ public:
     TForma(ActiveWindow& activation, RandomSource& random, const Scale& scale = Scale());
     ~TForma() override;
 
+    // Loads the faces the window writes with at this scale, with what they need for its Russian
+    // texts and digits: the first time is the font database's first use. Done while the
+    // launcher's check of the folder may still run, before the window is made on its verdict.
+    static void ReadyFonts(const Scale& scale);
+
     // The windows the rules' requests bring up, handed over once at start-up.
     void Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd);
 

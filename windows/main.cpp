@@ -6,6 +6,7 @@
 #include "DisplayRequired.h"
 #include "Fonts.h"
 #include "FullScreen.h"
+#include "MainWindow.h"
 #include "Program.h"
 #include "Random.h"
 #include "Scale.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     // Full screen, the screen decides the factor.
     const Scale scale = fullScreen ? FullScreenScale() : asked;
     PrepareApplication(*app, scale);
+    // While the launcher's check of the folder may still run: the windows wait for its verdict.
+    TForma::ReadyFonts(scale);
     SystemBeeper beeper;
     ClockRandom random;
     const auto framing = fullScreen ? Program::Framing::FullScreen : Program::Framing::Framed;
