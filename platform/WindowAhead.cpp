@@ -2,7 +2,6 @@
 #include "WindowAhead.h"
 
 #include <QBackingStore>
-#include <QImage>
 #include <QPainter>
 #include <QWidget>
 
@@ -22,15 +21,6 @@ void MakeWindowAhead(QWidget& window) {
         painter.fillRect(all, window.palette().window());
     }
     store->endPaint();
-}
-
-void PaintAhead(QWidget& control) {
-    const qreal ratio = control.devicePixelRatioF();
-    QImage picture(control.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull()) return;
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    control.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
 void FinishReadingAhead(QWidget& window) {

@@ -10,11 +10,6 @@ namespace tarvelin {
 // which the system hands over page by page as it is first written. Nothing is shown.
 void MakeWindowAhead(QWidget& window);
 
-// Paints a control of a hidden window once into a picture that is thrown away, at the window's
-// pixel ratio: what its first paint would load (its fonts' faces at their sizes, the style's
-// pictures, its icon) is loaded now, not while the window is coming up. Nothing is shown.
-void PaintAhead(QWidget& control);
-
 // Waits until the window system has read everything sent from the window's picture memory, which
 // the window's next paint would otherwise wait for first: call while the window is hidden, when
 // the wait is short, not while a window manager is putting the window up and holding the display.

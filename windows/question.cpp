@@ -64,9 +64,6 @@ void TForm1::MakeReady() {
     question->DrawAhead(QuestionText);
     question->SetCaption(QuestionText);
     MakeWindowAhead(*this);
-    // Their first paint loads the countdowns' face and draws the check mark: several milliseconds.
-    for (QWidget* control : {static_cast<QWidget*>(tim1), static_cast<QWidget*>(tim2), static_cast<QWidget*>(BitBtn1)})
-        PaintAhead(*control);
     PictureShownAtMap()->Prepare();
 }
 

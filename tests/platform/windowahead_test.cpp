@@ -65,31 +65,4 @@ TEST(WindowAhead, ItsFirstShowingPutsOnTheScreenWhatAWindowNotMadeAheadPutsThere
     EXPECT_EQ(OnScreen(ahead), expected);
 }
 
-// A control counting its paints and what its font was when painted.
-class CountingLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    int paints = 0;
-    QString paintedText;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        ++paints;
-        paintedText = text();
-        QLabel::paintEvent(event);
-    }
-};
-
-TEST(WindowAhead, PaintedAheadAControlPaintsOnceWhileItsWindowStaysHiddenAndUnmade) {
-    Card card;
-    CountingLabel countdown(QStringLiteral("30"), &card);
-    countdown.setGeometry(20, 110, 60, 40);
-    PaintAhead(countdown);
-    EXPECT_EQ(countdown.paints, 1);
-    EXPECT_EQ(countdown.paintedText, QStringLiteral("30"));
-    EXPECT_FALSE(card.isVisible());
-    EXPECT_FALSE(card.testAttribute(Qt::WA_WState_Created)) << "no native window for it";
-    EXPECT_EQ(OnScreen(card).pixelColor(5, 5), QColor(0x80, 0, 0)) << "its showing is as ever";
-}
-
 }  // namespace
