@@ -36,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Recoded recoded = RecodeForGame(bytes, verdict);
     if (!recoded.problem.empty()) return 0;
     const Charset read = DetectEncoding(ReadPart(recoded.bytes)).shown;
-    const bool asWritten = recoded.charset == Charset::Utf8 ? read == Charset::Utf8 : read != Charset::Utf8;
+    // Where the game looks holds Latin only (the Cyrillic lies below line 31, which the game never
+    // reads), it shows the same in either encoding.
+    const bool asWritten = read == Charset::Ascii ||
+                           (recoded.charset == Charset::Utf8 ? read == Charset::Utf8 : read != Charset::Utf8);
     if (!asWritten)
         Breach("converted, the game reads it in another encoding",
                CharsetName(verdict.file) + " -> " + CharsetName(recoded.charset) + ", read as " + CharsetName(read));
