@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvelin::WindowSystem {
@@ -19,11 +22,17 @@ xcb_connection_t* Connection() {
 }
 
 namespace {
+// An atom keeps its number for as long as the X server runs, so each name is asked for once per
+// connection: a card's every showing would otherwise wait for three answers before its map.
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
+    const auto key = std::make_pair(connection, std::string(name));
+    if (const auto found = known.find(key); found != known.end()) return found->second;
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
+    if (atom != XCB_ATOM_NONE) known.emplace(key, atom);
     return atom;
 }
 
