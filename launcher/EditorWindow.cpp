@@ -602,9 +602,12 @@ QString EditorWindow::SavePictures() {
 bool EditorWindow::Save() {
     QString problem = SavePictures();
     WrittenTexts written;
+    bool backedUp = false;
     if (problem.isEmpty()) {
         written = WriteQuestionTexts(Texts());
         const QDir folder(folder_);
+        // A folder without the file (a game made from nothing) gets no copy of an old one.
+        backedUp = QFileInfo::exists(folder.filePath(QuestionFileName));
         problem = ReplaceFile(folder.filePath(QuestionFileName), written.bytes, folder.filePath(BackupName));
     }
     ShowFindings();
@@ -617,8 +620,9 @@ bool EditorWindow::Save() {
     }
     undo_.setClean();
     notes_->hide();
-    status_->setText(written.utf8 ? QStringLiteral("Сохранено в UTF-8: %1. Прежний файл — %2.").arg(written.why, BackupName)
-                                  : QStringLiteral("Сохранено в Windows-1251. Прежний файл — %1.").arg(BackupName));
+    const QString backup = backedUp ? QStringLiteral(" Прежний файл — %1.").arg(BackupName) : QString();
+    status_->setText((written.utf8 ? QStringLiteral("Сохранено в UTF-8: %1.").arg(written.why)
+                                   : QStringLiteral("Сохранено в Windows-1251.")) + backup);
     emit Saved();
     return true;
 }

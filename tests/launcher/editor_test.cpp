@@ -79,6 +79,8 @@ TEST_F(EditorTest, ChangedTitleAndQuestionAreSavedInWindows1251WithTheOther29Lin
     EXPECT_EQ(QDir(folder_.Path(QStringLiteral("que"))).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("README"), QStringLiteral("vopros.txt"), QStringLiteral("vopros.txt.bak")}))
         << "no temporary file is left behind";
+    EXPECT_EQ(editor.Window().findChild<QLabel*>(QStringLiteral("status"))->text().toStdString(),
+              "Сохранено в Windows-1251. Прежний файл — que/vopros.txt.bak.");
 }
 
 TEST_F(EditorTest, TextWithCharactersOutsideWindows1251IsSavedInUtf8AndSaysWhy) {
@@ -286,10 +288,11 @@ TEST_F(EditorTest, ACharacterTheGamesFontLacksIsFoundWhileTyping) {
     EditorDriver editor(folder_.Path());
     editor.Retype(2, QStringLiteral("Где мы живём? "));
     // A character beyond one key's text: pasted, as a teacher would bring it in.
-    QApplication::clipboard()->setText(QString::fromUcs4(U"\U0001F30D"));
+    // A sign no font of this machine has: an emoji is drawn wherever an emoji font is installed.
+    QApplication::clipboard()->setText(QString::fromUcs4(U"\U0001D800"));
     QTest::keyClick(editor.Focused(), Qt::Key_V, Qt::ControlModifier);
     const QString findings = editor.Findings().join(u'\n');
-    EXPECT_TRUE(findings.contains(QStringLiteral("U+1F30D"))) << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("U+1D800"))) << findings.toStdString();
     EXPECT_TRUE(findings.contains(QStringLiteral("строка 2"))) << findings.toStdString();
 }
 
@@ -387,6 +390,10 @@ TEST_F(EditorTest, AMissingQuestionFileOpensEmptyAndIsCreatedOnSave) {
     QList<QByteArray> lines(31);
     lines[0] = Cp1251(QStringLiteral("Тема"));
     EXPECT_EQ(FileBytes(QuestionFile()), Joined(lines));
+    // There was no file before: no copy of one is made, and none is named to the teacher.
+    EXPECT_EQ(QDir(folder_.Path(QStringLiteral("que"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("vopros.txt")});
+    EXPECT_EQ(editor.Window().findChild<QLabel*>(QStringLiteral("status"))->text().toStdString(), "Сохранено в Windows-1251.");
 }
 
 }  // namespace

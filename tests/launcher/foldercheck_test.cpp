@@ -307,11 +307,12 @@ const Case Cases[] = {
      {}},
     {"LostRootSign", SetLine(8, QStringLiteral("Чему равен ?16?")), {{Kind::SuspectCharacters, Q, 8}}, "знаки «?»"},
     {"CtrlZAfterTheLastLine", Lines([](QList<QByteArray>& l) { l[30] += "\r\n\x1A"; }), {}},
-    // Characters the game's fonts do not draw.
-    {"EmojiInATitle", Utf8Lines([](QStringList& l) { l[0] = QStringLiteral("Земля 🌍"); }), {{Kind::MissingGlyph, Q, 1}},
-     "знак «🌍» (U+1F30D) игра покажет квадратиком"},
-    {"EmojiInAQuestion", Utf8Lines([](QStringList& l) { l[2] = QStringLiteral("Где живёт 🐧?"); }),
-     {{Kind::MissingGlyph, Q, 3}}, "U+1F427"},
+    // Characters the game's fonts do not draw: signs no font of this machine has, since a desktop
+    // with an emoji font (as many have) draws an emoji, and the check then rightly says nothing.
+    {"UndrawnSignInATitle", Utf8Lines([](QStringList& l) { l[0] = QStringLiteral("Земля \U0001D800"); }),
+     {{Kind::MissingGlyph, Q, 1}}, "знак «\U0001D800» (U+1D800) игра покажет квадратиком"},
+    {"UndrawnSignInAQuestion", Utf8Lines([](QStringList& l) { l[2] = QStringLiteral("Где живёт \U0001D801?"); }),
+     {{Kind::MissingGlyph, Q, 3}}, "U+1D801"},
     {"StressMarkInATitle", Utf8Lines([](QStringList& l) { l[6] = QStringLiteral("За\u0301мок"); }),
      {{Kind::MissingGlyph, Q, 7}}, "(U+0301) над буквой пропадёт"},
     {"StressMarkInAQuestion", Utf8Lines([](QStringList& l) { l[7] = QStringLiteral("Что такое за\u0301мок?"); }), {}},
