@@ -79,7 +79,8 @@ private:
     void RestorePicture(int slot);
     void SwapPicture(int slot, const PictureVersion& version, const QString& what);
     void ShowPicture(int slot, const PictureVersion& version);
-    QString SavePictures();
+    void TakePictureFindings();
+    QString SavePictures(bool& wrote);
 
     Answer AskToSave(const QString& objectName, const QString& question);
     void PlayClick();
