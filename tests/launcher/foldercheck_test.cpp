@@ -405,6 +405,40 @@ TEST_P(FolderCheck, TheErrorsScopeLeavesOutOnlyTheMeasures) {
 INSTANTIATE_TEST_SUITE_P(, FolderCheck, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// Notepad reads a UTF-16 file right and can save it in UTF-8; a file in an 8-bit code page, or a
+// UTF-8 one with a line in another, it reads as wrongly as the game: only the conversion is offered.
+TEST(FolderCheckAdvice, NotepadIsAdvisedOnlyForAFileItReadsRight) {
+    const struct {
+        const char* name;
+        std::function<void(CraftedFolder&)> craft;
+        bool notepad;
+    } cases[] = {
+        {"Utf16", Encoded("UTF-16LE", true), true},
+        {"Dos866", CorpusFile("ru.cp866.txt"), false},
+        {"Koi8", CorpusFile("sample.koi8-r.txt"), false},
+        {"Utf8FileWithOneWindowsLine",
+         [](CraftedFolder& f) {
+             Utf8Lines([](QStringList&) {})(f);
+             QFile file(f.Path(Questions));
+             file.open(QIODevice::ReadOnly);
+             QList<QByteArray> lines = file.readAll().split('\n');
+             file.close();
+             lines[11] = Cp1251(QStringLiteral("Какую планету называют Красной?\r"));
+             f.Write(Questions, lines.join('\n'));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        CraftedFolder folder;
+        c.craft(folder);
+        const std::vector<Finding> findings = CheckGameFolder(QFile::encodeName(folder.Path()));
+        ASSERT_FALSE(findings.empty()) << c.name;
+        const std::string& message = findings.front().message;
+        EXPECT_NE(message.find("«Перекодировать в Windows-1251»"), std::string::npos) << c.name << ": " << message;
+        EXPECT_EQ(message.find("«Сохранить как»") != std::string::npos, c.notepad) << c.name << ": " << message;
+    }
+}
+
 TEST(FolderCheckFolder, MissingFolderOrAFile) {
     CraftedFolder folder;
     for (const QString& path : {folder.Path("nowhere"), folder.Path(Questions)}) {
