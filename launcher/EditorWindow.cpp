@@ -677,14 +677,18 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     });
 }
 
+bool EditorWindow::ReadyToPlay() {
+    if (!Modified()) return true;
+    raise();  // the question is about what this window holds
+    const Answer answer = AskToSave(
+        QStringLiteral("SaveBeforePlay"),
+        QStringLiteral("Изменения не сохранены. Игра читает файлы из папки: без сохранения она покажет прежние "
+                       "вопросы и картинки. Сохранить перед игрой?"));
+    return answer == Answer::Discard || (answer == Answer::Save && Save());
+}
+
 void EditorWindow::PlayClick() {
-    if (Modified()) {
-        const Answer answer = AskToSave(
-            QStringLiteral("SaveBeforePlay"),
-            QStringLiteral("Изменения не сохранены. Игра читает файлы из папки: без сохранения она покажет прежние "
-                           "вопросы и картинки. Сохранить перед игрой?"));
-        if (answer == Answer::Cancel || (answer == Answer::Save && !Save())) return;
-    }
+    if (!ReadyToPlay()) return;
     if (Play) Play();  // what became of it is told in the status line by ShowStatus
 }
 
