@@ -208,6 +208,10 @@ QWidget* EditorWindow::CreateQuestionsPage() {
 
     auto* right = new QVBoxLayout;
     previewCaption_ = MessageLabel(page, QStringLiteral("previewCaption"));
+    // Room for the question's caption, which wraps to two lines where the title's takes one: the
+    // preview below keeps its place as Tab goes from a title to its questions.
+    previewCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    previewCaption_->setMinimumHeight(2 * previewCaption_->fontMetrics().lineSpacing());
     right->addWidget(previewCaption_);
     titlePreview_ = new TitlePreview(page);
     right->addWidget(titlePreview_);

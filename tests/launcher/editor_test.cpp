@@ -181,6 +181,28 @@ TEST_F(EditorTest, TheCardPreviewShowsTheFocusedQuestionAsTheGameWould) {
     EXPECT_TRUE(card->wordWrap());
 }
 
+// Tab goes from a title to its questions and on: the caption above the preview says what is shown,
+// in one line or two, and the preview itself keeps its place.
+TEST_F(EditorTest, ThePreviewKeepsItsPlaceAsTheFocusMovesBetweenATitleAQuestionAndThePrize) {
+    EditorDriver editor(folder_.Path());
+    auto* card = editor.Window().findChild<QWidget*>(QStringLiteral("cardPreview"));
+    auto* caption = editor.Window().findChild<QLabel*>(QStringLiteral("previewCaption"));
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(caption, nullptr);
+    const auto focus = [&](int line) {
+        editor.Field(line)->setFocus();
+        QApplication::processEvents();  // the caption's new text laid out
+        return card->mapTo(&editor.Window(), QPoint(0, 0));
+    };
+    const QPoint atTitle = focus(1);
+    const QString titleCaption = caption->text();
+    const QPoint atQuestion = focus(2);
+    EXPECT_NE(caption->text(), titleCaption);
+    EXPECT_EQ(atQuestion, atTitle);
+    EXPECT_EQ(focus(31), atTitle);
+    EXPECT_EQ(focus(7), atTitle);
+}
+
 struct CloseCase {
     const char* answer;
     bool closed;
