@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <algorithm>
+#include <utility>
 
 #include "Form.h"
 #include "Guard.h"
@@ -36,6 +37,7 @@ void ActiveWindow::Unregister(Form* form) {
     std::erase(requested_, form);
     std::erase(inFront_, form);
     if (active_ == form) active_ = nullptr;
+    if (keptActive_ == form) keptActive_ = nullptr;
 }
 
 void ActiveWindow::Activate(Form* form) {
@@ -86,6 +88,11 @@ void ActiveWindow::PlatformActivated(Form* form) {
     // The answer to our own request: already handled when the window was shown. Answers come
     // late, after other windows may have been shown, so they must not count as the user's click.
     if (std::erase(requested_, form) > 0) return;
+    Form* const keep = std::exchange(keptActive_, nullptr);
+    if (keep && form == Main() && keep == active_ && keep->isVisible()) {
+        Request(keep);
+        return;
+    }
     // Anything else is the user's doing; requests still unanswered by then were refused.
     requested_.clear();
     // While a modal window or an error box is up, the other windows cannot be activated by the
@@ -97,12 +104,17 @@ void ActiveWindow::PlatformActivated(Form* form) {
     Activate(form);
 }
 
+void ActiveWindow::KeepActiveThroughMainChange() {
+    keptActive_ = (active_ && active_ != Main() && active_->isVisible()) ? active_ : nullptr;
+}
+
 void ActiveWindow::ReturnTo(Form* form) {
     active_ = (form && form->isVisible()) ? form : Fallback();
 }
 
 void ActiveWindow::Hidden(Form* form) {
     std::erase(requested_, form);
+    if (keptActive_ == form) keptActive_ = nullptr;
     std::erase(inFront_, form);
     if (active_ != form) return;
     active_ = Fallback();

@@ -36,6 +36,12 @@ public:
     void Request(Form* form);
     // The platform reports that it activated the form (the user clicked it, or came back to it).
     void PlatformActivated(Form* form);
+    // The program changes the main window in a way after which the window manager may activate it
+    // on its own (openbox does when it goes full screen). That activation is no choice of the
+    // user's: the window active now stays active and gets the keyboard back. Lapses at the next
+    // activation by the platform, or when that window is hidden. Nothing while the main window
+    // is the active one.
+    void KeepActiveThroughMainChange();
     // The form becomes the active window again without its FormActivate (end of a modal showing).
     void ReturnTo(Form* form);
     // The shown form stays in front of the others (the window manager keeps it above them), also
@@ -61,6 +67,7 @@ private:
     std::vector<Form*> requested_;  // activations asked of the platform, not yet answered
     std::vector<Form*> inFront_;    // shown windows kept in front
     Form* active_ = nullptr;
+    Form* keptActive_ = nullptr;    // stays active through the next activation of the main window
     std::unique_ptr<ClickWatch> clickWatch_;  // sees the user's presses while a window is kept in front
 };
 

@@ -9,9 +9,11 @@
 #include <QScreen>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
+#include "ActiveWindow.h"
 #include "Box.h"
 #include "Colours.h"
 #include "Fonts.h"
@@ -21,6 +23,9 @@
 #include "MainLayout.h"
 #include "QuestionGlyphs.h"
 #include "ScoreButton.h"
+#include "UgameEnd.h"
+#include "Ura.h"
+#include "question.h"
 
 namespace tarvelin {
 
@@ -82,6 +87,7 @@ Label* ScoreLabel(QWidget* parent, const QString& name, const Box& box, Rgb colo
 
 TForma::TForma(ActiveWindow& activation, RandomSource& random, const Scale& scale)
     : Form(activation, QStringLiteral("Forma")),
+      activeWindow_(activation),
       scale_(scale),
       board_(random),
       requests_(*this, bank_),
@@ -107,7 +113,12 @@ void TForma::ReadyFonts(const Scale& scale) {
 
 TForma::~TForma() = default;
 
-void TForma::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) { requests_.Connect(question, banner, gameEnd); }
+void TForma::Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd) {
+    requests_.Connect(question, banner, gameEnd);
+    // A key that no control of a window takes reaches the window itself, where this sees it.
+    for (QWidget* window : std::initializer_list<QWidget*>{this, &question, &banner, &gameEnd})
+        window->installEventFilter(this);
+}
 
 void TForma::CreateThemes() {
     for (int theme = 1; theme <= ThemeCount; ++theme) {
@@ -224,13 +235,28 @@ void TForma::PlaceLayout() {
     layoutOffset_ = offset;
 }
 
-void TForma::keyPressEvent(QKeyEvent* event) {
-    Guarded([&] {
-        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat();
-        if (plain && event->key() == Qt::Key_F11) return SetFullScreen(!FullScreen());
-        if (plain && event->key() == Qt::Key_Escape && FullScreen()) return SetFullScreen(false);
-        Form::keyPressEvent(event);
-    });
+bool TForma::FullScreenKey(const QKeyEvent& event) {
+    const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event.isAutoRepeat();
+    if (!plain) return false;
+    if (event.key() == Qt::Key_F11) {
+        // Pressed on the banner or a card, the key leaves it the active window.
+        if (!FullScreen()) activeWindow_.KeepActiveThroughMainChange();
+        SetFullScreen(!FullScreen());
+        return true;
+    }
+    if (event.key() == Qt::Key_Escape && FullScreen()) {
+        SetFullScreen(false);
+        return true;
+    }
+    return false;
+}
+
+bool TForma::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return Form::eventFilter(watched, event);
+    bool taken = false;
+    Guarded([&] { taken = FullScreenKey(*static_cast<QKeyEvent*>(event)); });
+    if (taken) event->accept();
+    return taken;
 }
 
 // The window manager may change the size and the state later, and on its own.

@@ -36,7 +36,8 @@ public:
     // launcher's check of the folder may still run, before the window is made on its verdict.
     static void ReadyFonts(const Scale& scale);
 
-    // The windows the rules' requests bring up, handed over once at start-up.
+    // The windows the rules' requests bring up, handed over once at start-up. From then on F11
+    // and Escape work from whichever of the four windows has the keyboard.
     void Connect(TForm1& question, TForm2& banner, Tfgend& gameEnd);
 
     // The score labels: their captions are the shown scores (" 0 ", " 12 "), read back by the
@@ -52,7 +53,8 @@ public:
 
     // Shown over the whole screen from its first showing on, with no frame, its layout centred in
     // the window's background colour. F11 switches between that and the framed window, Escape
-    // leaves it; the factor stays the one the window was made with.
+    // leaves it, also while another window of the game has the keyboard (the banner and the cards
+    // take it when they come up); the factor stays the one the window was made with.
     void StartFullScreen();
     bool FullScreen() const;
     void SetFullScreen(bool on);
@@ -65,12 +67,14 @@ protected:
     // The first activation prepares the game; later ones do nothing.
     void FormActivate() override;
     void PrepareFirstShowing() override;
-    // F11 and Escape: full screen or framed.
-    void keyPressEvent(QKeyEvent* event) override;
+    // F11 and Escape, pressed in this window or one it watches: full screen or framed.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // Whether the key was F11 or Escape for the full screen, and was carried out.
+    bool FullScreenKey(const QKeyEvent& event);
     QSize LayoutSize() const;
     // Centred in a window larger than itself only while the window covers the screen; else at
     // the window's top-left corner, where resizing the framed window leaves it.
@@ -87,6 +91,7 @@ private:
     void BitBtn2Click();
     void Timer1Timer();
 
+    ActiveWindow& activeWindow_;
     const Scale scale_;
     Board board_;
     QuestionBank bank_;

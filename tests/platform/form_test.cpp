@@ -87,6 +87,38 @@ TEST_F(ThreeWindows, ThePlatformsLateAnswersToTheProgramsOwnShowingRunNothing) {
     EXPECT_EQ(main.activations, 2);
 }
 
+// Gone full screen, the main window is activated by the window manager on its own, while the host
+// pressed the key in another window: that window stays active and gets the keyboard back.
+TEST_F(ThreeWindows, TheMainWindowsActivationAfterTheProgramChangedItKeepsTheActiveWindow) {
+    main.Show();
+    second.Show();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &second, 2000);
+    activation.KeepActiveThroughMainChange();
+    PlatformActivates(main);
+    EXPECT_EQ(activation.Active(), &second);
+    EXPECT_EQ(main.activations, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &second, 2000);
+    EXPECT_EQ(second.activations, 1) << "the keyboard given back is no new activation";
+    PlatformActivates(main);  // the next one is the user's
+    EXPECT_EQ(activation.Active(), &main);
+    EXPECT_EQ(main.activations, 2);
+}
+
+TEST_F(ThreeWindows, KeepingTheActiveWindowLapsesWhenItIsHiddenAndMeansNothingForTheMainWindow) {
+    main.Show();
+    activation.KeepActiveThroughMainChange();  // the main window is the active one
+    second.Show();
+    PlatformActivates(main);
+    EXPECT_EQ(main.activations, 2);
+    second.Show();
+    activation.KeepActiveThroughMainChange();
+    second.Close();
+    second.Show();
+    PlatformActivates(main);
+    EXPECT_EQ(activation.Active(), &main);
+    EXPECT_EQ(main.activations, 3);
+}
+
 TEST_F(ThreeWindows, PlatformActivationOfAHiddenWindowIsIgnored) {
     main.Show();
     PlatformActivates(third);

@@ -96,6 +96,56 @@ TEST_F(FullScreenGame, F11AndEscapeSwitchBetweenFullScreenAndTheFramedWindow) {
     EXPECT_EQ(Forma.Red->text(), QStringLiteral(" 1 "));
 }
 
+// The banner and the cards take the keyboard when they come up under a window manager: the keys
+// reach them, not the main window.
+class FullScreenKeysElsewhere : public FullScreenGame {
+protected:
+    // Where a key pressed while the window has the keyboard arrives: its focused control, else itself.
+    static QWidget* KeyboardOf(Form& window) { return window.focusWidget() ? window.focusWidget() : &window; }
+
+    // F11 and Escape pressed in the window switch the main window as they do pressed in it, and
+    // leave the window up, in front and active, its countdown running.
+    void SwitchFrom(Form& window) {
+        SCOPED_TRACE(window.objectName().toStdString());
+        const bool counting = window.Timer1.Enabled();
+        for (const Qt::Key key : {Qt::Key_F11, Qt::Key_Escape, Qt::Key_F11, Qt::Key_Escape, Qt::Key_F11}) {
+            QTest::keyClick(KeyboardOf(window), key);
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(program.activation.Active(), &window);
+            EXPECT_EQ(window.Timer1.Enabled(), counting);
+        }
+        ExpectFullScreen();
+        QTest::keyClick(KeyboardOf(window), Qt::Key_Escape);
+        ExpectFramed();
+    }
+};
+
+TEST_F(FullScreenKeysElsewhere, F11AndEscapeWorkWhileTheBannerOrACardHasTheKeyboard) {
+    Forma.Show();
+    Form1.QuestionText = QStringLiteral("призовой вопрос");
+    for (Form* window : std::initializer_list<Form*>{&Form2, &Form1, &fgend}) {
+        if (!Forma.FullScreen()) Key(Qt::Key_F11);
+        ASSERT_TRUE(Forma.FullScreen());
+        window->Show();
+        SwitchFrom(*window);
+        window->Close();
+    }
+}
+
+TEST_F(FullScreenKeysElsewhere, F11AndEscapeWorkOnTheModalCardWhoseEnterStillClosesIt) {
+    Forma.Show();
+    bool closedByEnter = false;
+    const bool ran = windows_test::InsideModalShowing(Form1, [this] { Form1.ShowModal(); }, [&] {
+        EXPECT_TRUE(Form1.ShownModally());
+        SwitchFrom(Form1);
+        QTest::keyClick(KeyboardOf(Form1), Qt::Key_Return);
+        closedByEnter = !Form1.isVisible();
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(closedByEnter);
+    EXPECT_FALSE(Forma.FullScreen());
+}
+
 TEST_F(FullScreenGame, TheOtherWindowsStandWhereTheyBelongOverTheLayout) {
     Forma.Show();
     const QPoint layout = Forma.mapToGlobal(LayoutOrigin());
