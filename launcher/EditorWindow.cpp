@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <string>
 
 #include "Bitmap.h"
 #include "Controls.h"
@@ -206,6 +208,10 @@ QWidget* EditorWindow::CreateQuestionsPage() {
 
     auto* right = new QVBoxLayout;
     previewCaption_ = MessageLabel(page, QStringLiteral("previewCaption"));
+    // Room for the question's caption, which wraps to two lines where the title's takes one: the
+    // preview below keeps its place as Tab goes from a title to its questions.
+    previewCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    previewCaption_->setMinimumHeight(2 * previewCaption_->fontMetrics().lineSpacing());
     right->addWidget(previewCaption_);
     titlePreview_ = new TitlePreview(page);
     right->addWidget(titlePreview_);
@@ -344,20 +350,31 @@ void EditorWindow::Open() {
 }
 
 void EditorWindow::OpenPictures() {
-    // The folder check's own findings on the pictures, with their reasons.
-    const std::vector<Finding> check = CheckGameFolder(QFile::encodeName(folder_));
     for (std::size_t slot = 0; slot < AllImages.size(); ++slot) {
-        const Image image = AllImages[slot];
-        PictureVersion version;
+        PictureVersion& version = pictures_[slot];
         version.serial = ++serial_;
         try {
-            version.picture = LoadPicture(ImagePath(folder_, image));
+            version.picture = LoadPicture(ImagePath(folder_, AllImages[slot]));
         } catch (const GameError& error) {
             version.problem = QString::fromUtf8(error.what());
         }
-        for (const Finding& finding : check)
-            if (finding.file == ImageFile(image)) pictureFindings_[slot].push_back(finding);
         savedPicture_[slot] = openedPicture_[slot] = version.serial;
+    }
+    TakePictureFindings();
+}
+
+void EditorWindow::TakePictureFindings() {
+    // The folder check's own findings on the pictures, with their reasons, for each picture still as
+    // the folder holds it; one on the whole folder (no im at all) goes with each picture it left out.
+    const std::vector<Finding> check = CheckGameFolder(QFile::encodeName(folder_));
+    for (std::size_t slot = 0; slot < AllImages.size(); ++slot) {
+        const PictureVersion& version = pictures_[slot];
+        if (version.serial != openedPicture_[slot]) continue;
+        pictureFindings_[slot].clear();
+        for (const Finding& finding : check)
+            if (finding.file == ImageFile(AllImages[slot]) ||
+                (finding.file == PictureFolderFile && version.picture.isNull()))
+                pictureFindings_[slot].push_back(finding);
         ShowPicture(static_cast<int>(slot), version);
     }
     ShowFindings();
@@ -482,9 +499,15 @@ void EditorWindow::ShowFindings() {
     for (int line = 1; line <= QuestionLineCount; ++line)
         for (const Finding& finding : lineFindings_[static_cast<std::size_t>(line - 1)])
             add(QString::fromStdString(FormatFinding(finding)), SeverityOf(finding.kind), line, -1);
+    // A finding on the whole picture folder goes with several pictures: listed once.
+    std::vector<std::string> listed;
     for (std::size_t slot = 0; slot < pictureFindings_.size(); ++slot)
-        for (const Finding& finding : pictureFindings_[slot])
-            add(QString::fromStdString(FormatFinding(finding)), SeverityOf(finding.kind), 0, static_cast<int>(slot));
+        for (const Finding& finding : pictureFindings_[slot]) {
+            const std::string text = FormatFinding(finding);
+            if (std::find(listed.begin(), listed.end(), text) != listed.end()) continue;
+            listed.push_back(text);
+            add(QString::fromStdString(text), SeverityOf(finding.kind), 0, static_cast<int>(slot));
+        }
     if (findings_->count() == 0) {
         auto* item = new QListWidgetItem(QStringLiteral("Всё поместится, ошибок нет."), findings_);
         item->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
@@ -584,7 +607,8 @@ void EditorWindow::ShowPicture(int slot, const PictureVersion& version) {
     pictureRows_[index]->Show(version, note, problem);
 }
 
-QString EditorWindow::SavePictures() {
+QString EditorWindow::SavePictures(bool& wrote) {
+    wrote = false;
     for (std::size_t slot = 0; slot < AllImages.size(); ++slot) {
         const PictureVersion& version = pictures_[slot];
         if (version.serial == savedPicture_[slot] || version.picture.isNull()) continue;
@@ -592,6 +616,7 @@ QString EditorWindow::SavePictures() {
         const QString problem = ReplaceRegularFile(path, BmpBytes(version.picture));
         if (!problem.isEmpty()) return problem;
         savedPicture_[slot] = version.serial;
+        wrote = true;
         // The folder now holds this picture: what the check said of the old one no longer holds.
         pictureFindings_[slot].clear();
         ShowPicture(static_cast<int>(slot), version);
@@ -600,11 +625,17 @@ QString EditorWindow::SavePictures() {
 }
 
 bool EditorWindow::Save() {
-    QString problem = SavePictures();
+    bool wrotePictures = false;
+    QString problem = SavePictures(wrotePictures);
+    // A picture written may have made the folder im: the others are then told of one by one.
+    if (wrotePictures) TakePictureFindings();
     WrittenTexts written;
+    bool backedUp = false;
     if (problem.isEmpty()) {
         written = WriteQuestionTexts(Texts());
         const QDir folder(folder_);
+        // A folder without the file (a game made from nothing) gets no copy of an old one.
+        backedUp = QFileInfo::exists(folder.filePath(QuestionFileName));
         problem = ReplaceFile(folder.filePath(QuestionFileName), written.bytes, folder.filePath(BackupName));
     }
     ShowFindings();
@@ -617,8 +648,9 @@ bool EditorWindow::Save() {
     }
     undo_.setClean();
     notes_->hide();
-    status_->setText(written.utf8 ? QStringLiteral("Сохранено в UTF-8: %1. Прежний файл — %2.").arg(written.why, BackupName)
-                                  : QStringLiteral("Сохранено в Windows-1251. Прежний файл — %1.").arg(BackupName));
+    const QString backup = backedUp ? QStringLiteral(" Прежний файл — %1.").arg(BackupName) : QString();
+    status_->setText((written.utf8 ? QStringLiteral("Сохранено в UTF-8: %1.").arg(written.why)
+                                   : QStringLiteral("Сохранено в Windows-1251.")) + backup);
     emit Saved();
     return true;
 }
@@ -649,14 +681,18 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     });
 }
 
+bool EditorWindow::ReadyToPlay() {
+    if (!Modified()) return true;
+    raise();  // the question is about what this window holds
+    const Answer answer = AskToSave(
+        QStringLiteral("SaveBeforePlay"),
+        QStringLiteral("Изменения не сохранены. Игра читает файлы из папки: без сохранения она покажет прежние "
+                       "вопросы и картинки. Сохранить перед игрой?"));
+    return answer == Answer::Discard || (answer == Answer::Save && Save());
+}
+
 void EditorWindow::PlayClick() {
-    if (Modified()) {
-        const Answer answer = AskToSave(
-            QStringLiteral("SaveBeforePlay"),
-            QStringLiteral("Изменения не сохранены. Игра читает файлы из папки: без сохранения она покажет прежние "
-                           "вопросы и картинки. Сохранить перед игрой?"));
-        if (answer == Answer::Cancel || (answer == Answer::Save && !Save())) return;
-    }
+    if (!ReadyToPlay()) return;
     if (Play) Play();  // what became of it is told in the status line by ShowStatus
 }
 

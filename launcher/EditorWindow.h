@@ -36,6 +36,9 @@ public:
 
     QString Folder() const { return folder_; }
     bool Modified() const { return !undo_.isClean(); }
+    // Before a game starts in this folder: with changes unsaved, asks whether to save them first
+    // (the game reads the files). False when the teacher cancelled or the save failed.
+    bool ReadyToPlay();
     QUndoStack& Undo() { return undo_; }
     // Writes the question file and the replaced pictures; false, with the reason shown, when it
     // could not.
@@ -79,7 +82,8 @@ private:
     void RestorePicture(int slot);
     void SwapPicture(int slot, const PictureVersion& version, const QString& what);
     void ShowPicture(int slot, const PictureVersion& version);
-    QString SavePictures();
+    void TakePictureFindings();
+    QString SavePictures(bool& wrote);
 
     Answer AskToSave(const QString& objectName, const QString& question);
     void PlayClick();

@@ -291,7 +291,12 @@ void LauncherWindow::ChooseFolderClick() {
     if (!chosen.isEmpty()) SelectFolder(QFile::encodeName(chosen));
 }
 
-void LauncherWindow::PlayClick() { Play(); }
+void LauncherWindow::PlayClick() {
+    // The editor open on this folder may hold what the teacher just typed: the game reads the files.
+    if (editor_ && editor_->isVisible() && editor_->Folder() == QFile::decodeName(folder_) && !editor_->ReadyToPlay())
+        return;
+    Play();
+}
 
 bool LauncherWindow::Play() {
     // A second game on top of the first would leave the class looking at one of two boards.

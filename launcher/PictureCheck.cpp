@@ -135,14 +135,14 @@ void CheckPicture(std::vector<Finding>& findings, Image image) {
 void CheckPictures(std::vector<Finding>& findings) {
     const std::string folder = MatchGameFile("im").path;
     if (!QFileInfo(QString::fromStdString(folder)).isDir()) {
-        findings.push_back({Kind::FolderMissing, "im/", 0,
+        findings.push_back({Kind::FolderMissing, PictureFolderFile, 0,
                             "папки im нет: игра покажет ошибку при первом же ходе, вместо картинок на кнопках. "
                             "Создайте папку im и положите в неё восемь картинок BMP."});
         return;
     }
     // One finding for the folder, not eight "missing" pictures.
     if (const std::string problem = ReadProblem(folder); !problem.empty()) {
-        findings.push_back({Kind::FolderUnreadable, "im/", 0,
+        findings.push_back({Kind::FolderUnreadable, PictureFolderFile, 0,
                             problem + ": игра не сможет показать ни одной картинки и будет показывать ошибку при "
                                       "каждом ходе."});
         return;

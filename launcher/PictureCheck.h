@@ -12,6 +12,9 @@ namespace tarvelin::launcher {
 // Runs with the game folder as the working directory.
 void CheckPictures(std::vector<Finding>& findings);
 
+// The file name of the check's findings on the pictures' folder as a whole (missing, unreadable).
+inline constexpr const char* PictureFolderFile = "im/";
+
 // The share of the picture, in per cent, that the game leaves out as its transparent colour, and
 // the share above which too little of it is seen.
 int TransparentShare(const QImage& picture);

@@ -41,10 +41,17 @@ constexpr qsizetype MeasuredCharacters = 4096;
 // A line too many shows in the first lines after the 31st; a file of thousands of lines is no
 // question file moved by one.
 constexpr int LinesKept = 2 * QuestionLineCount;
-const std::string HowToConvert =
-    " Нажмите «Перекодировать в Windows-1251» в окне запуска (или: tarvelin-start --convert ПАПКА), или "
-    "откройте файл в Блокноте, выберите «Файл» → «Сохранить как», в поле «Кодировка» выберите «UTF-8» (или "
-    "«ANSI», то есть Windows-1251) и сохраните.";
+
+// What makes the file one the game reads. Notepad reads a UTF-16 file right and saves it again in
+// UTF-8; any other it reads as the game does, as Windows-1251, and a save there keeps the wrong
+// letters: only the launcher's conversion, which knows the file's encoding, helps then.
+std::string HowToConvert(bool notepadReadsIt) {
+    const std::string button =
+        " Нажмите «Перекодировать в Windows-1251» в окне запуска (или: tarvelin-start --convert ПАПКА)";
+    if (!notepadReadsIt) return button + ". Блокнот прочитает этот файл так же неверно, как игра.";
+    return button + ", или откройте файл в Блокноте, выберите «Файл» → «Сохранить как», в поле «Кодировка» "
+                    "выберите «UTF-8» (или «ANSI», то есть Windows-1251) и сохраните.";
+}
 
 std::string Quoted(const QString& text) { return "«" + text.toStdString() + "»"; }
 
@@ -174,7 +181,7 @@ std::string WrongEncodingMessage(const EncodingVerdict& verdict, const std::vect
                                  const EncodingEvidence& shown) {
     return "файл сохранён в кодировке " + CharsetName(verdict.file) +
            ", а игра читает только Windows-1251 и UTF-8: вместо букв она покажет другие знаки в каждой строке." +
-           Example(lines, verdict, shown) + HowToConvert;
+           Example(lines, verdict, shown) + HowToConvert(IsWide(verdict.file));
 }
 
 std::string MixedEncodingMessage(const EncodingVerdict& verdict) {
@@ -188,7 +195,8 @@ std::string MixedEncodingMessage(const EncodingVerdict& verdict) {
     return "файл записан в UTF-8, но " + LineList(verdict.strays) + (one ? " — в кодировке " : " — в кодировке ") +
            CharsetName(verdict.strays.front().charset) + " (наверное, " + (one ? "её вставили" : "их вставили") +
            " из другого файла). Из-за " + (one ? "неё" : "них") +
-           " игра прочитает весь файл как Windows-1251 и покажет непонятные буквы во всех строках." + HowToConvert;
+           " игра прочитает весь файл как Windows-1251 и покажет непонятные буквы во всех строках." +
+           HowToConvert(false);
 }
 
 // The first UTF-8 part of a line otherwise in Windows-1251, as meant and as the game shows it.

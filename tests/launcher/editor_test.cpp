@@ -79,6 +79,8 @@ TEST_F(EditorTest, ChangedTitleAndQuestionAreSavedInWindows1251WithTheOther29Lin
     EXPECT_EQ(QDir(folder_.Path(QStringLiteral("que"))).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("README"), QStringLiteral("vopros.txt"), QStringLiteral("vopros.txt.bak")}))
         << "no temporary file is left behind";
+    EXPECT_EQ(editor.Window().findChild<QLabel*>(QStringLiteral("status"))->text().toStdString(),
+              "Сохранено в Windows-1251. Прежний файл — que/vopros.txt.bak.");
 }
 
 TEST_F(EditorTest, TextWithCharactersOutsideWindows1251IsSavedInUtf8AndSaysWhy) {
@@ -177,6 +179,28 @@ TEST_F(EditorTest, TheCardPreviewShowsTheFocusedQuestionAsTheGameWould) {
     EXPECT_EQ(card->text(), QStringLiteral("Вопрос на карточке"));
     EXPECT_EQ(card->size(), QSize(377, 361)) << "the card's text area at its real size";
     EXPECT_TRUE(card->wordWrap());
+}
+
+// Tab goes from a title to its questions and on: the caption above the preview says what is shown,
+// in one line or two, and the preview itself keeps its place.
+TEST_F(EditorTest, ThePreviewKeepsItsPlaceAsTheFocusMovesBetweenATitleAQuestionAndThePrize) {
+    EditorDriver editor(folder_.Path());
+    auto* card = editor.Window().findChild<QWidget*>(QStringLiteral("cardPreview"));
+    auto* caption = editor.Window().findChild<QLabel*>(QStringLiteral("previewCaption"));
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(caption, nullptr);
+    const auto focus = [&](int line) {
+        editor.Field(line)->setFocus();
+        QApplication::processEvents();  // the caption's new text laid out
+        return card->mapTo(&editor.Window(), QPoint(0, 0));
+    };
+    const QPoint atTitle = focus(1);
+    const QString titleCaption = caption->text();
+    const QPoint atQuestion = focus(2);
+    EXPECT_NE(caption->text(), titleCaption);
+    EXPECT_EQ(atQuestion, atTitle);
+    EXPECT_EQ(focus(31), atTitle);
+    EXPECT_EQ(focus(7), atTitle);
 }
 
 struct CloseCase {
@@ -286,10 +310,11 @@ TEST_F(EditorTest, ACharacterTheGamesFontLacksIsFoundWhileTyping) {
     EditorDriver editor(folder_.Path());
     editor.Retype(2, QStringLiteral("Где мы живём? "));
     // A character beyond one key's text: pasted, as a teacher would bring it in.
-    QApplication::clipboard()->setText(QString::fromUcs4(U"\U0001F30D"));
+    // A sign no font of this machine has: an emoji is drawn wherever an emoji font is installed.
+    QApplication::clipboard()->setText(QString::fromUcs4(U"\U0001D800"));
     QTest::keyClick(editor.Focused(), Qt::Key_V, Qt::ControlModifier);
     const QString findings = editor.Findings().join(u'\n');
-    EXPECT_TRUE(findings.contains(QStringLiteral("U+1F30D"))) << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("U+1D800"))) << findings.toStdString();
     EXPECT_TRUE(findings.contains(QStringLiteral("строка 2"))) << findings.toStdString();
 }
 
@@ -387,6 +412,10 @@ TEST_F(EditorTest, AMissingQuestionFileOpensEmptyAndIsCreatedOnSave) {
     QList<QByteArray> lines(31);
     lines[0] = Cp1251(QStringLiteral("Тема"));
     EXPECT_EQ(FileBytes(QuestionFile()), Joined(lines));
+    // There was no file before: no copy of one is made, and none is named to the teacher.
+    EXPECT_EQ(QDir(folder_.Path(QStringLiteral("que"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("vopros.txt")});
+    EXPECT_EQ(editor.Window().findChild<QLabel*>(QStringLiteral("status"))->text().toStdString(), "Сохранено в Windows-1251.");
 }
 
 }  // namespace

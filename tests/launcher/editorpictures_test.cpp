@@ -177,5 +177,32 @@ TEST_F(EditorPicturesTest, MissingAndBrokenPicturesAreMarkedWithTheirReason) {
     EXPECT_FALSE(editor.Findings().join(u'\n').contains(QStringLiteral("im/kor.bmp"))) << "replaced and saved";
 }
 
+TEST_F(EditorPicturesTest, AFolderWithoutItsPictureFolderMarksEveryPictureSaysSoOnceAndAgainAfterASave) {
+    folder_.Remove(QStringLiteral("im"));
+    EditorDriver editor(folder_.Path());
+    const auto note = [&](const char* slot) {
+        return editor.Window().findChild<QWidget*>(QStringLiteral("picture_") + QString::fromLatin1(slot))
+            ->findChild<QLabel*>(QStringLiteral("note"));
+    };
+    for (const char* slot : {"mimo", "kor", "priz", "1end", "2end", "3end", "4end", "5end"}) {
+        EXPECT_TRUE(note(slot)->text().contains(QStringLiteral("папки im нет"))) << slot << ": " << note(slot)->text().toStdString();
+        EXPECT_TRUE(note(slot)->styleSheet().contains(QStringLiteral("color"))) << slot << " is marked";
+    }
+    const QString findings = editor.Findings().join(u'\n');
+    EXPECT_EQ(findings.count(QStringLiteral("папки im нет")), 1) << findings.toStdString();
+    EXPECT_FALSE(findings.contains(QStringLiteral("ошибок нет"))) << findings.toStdString();
+
+    // One picture brought back and saved: the folder is there now, the other seven are still missing.
+    editor.ClickPicture(QStringLiteral("mimo"), "restore");
+    editor.Save();
+    EXPECT_EQ(Loaded("mimo.bmp").size(), QSize(46, 46));
+    const QString after = editor.Findings().join(u'\n');
+    EXPECT_FALSE(after.contains(QStringLiteral("папки im нет"))) << after.toStdString();
+    EXPECT_FALSE(after.contains(QStringLiteral("im/mimo.bmp"))) << after.toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("im/kor.bmp"))) << after.toStdString();
+    EXPECT_TRUE(note("kor")->text().contains(QStringLiteral("картинки нет"))) << note("kor")->text().toStdString();
+    EXPECT_FALSE(note("mimo")->text().contains(QStringLiteral("нет"))) << note("mimo")->text().toStdString();
+}
+
 }  // namespace
 }  // namespace tarvelin::launcher

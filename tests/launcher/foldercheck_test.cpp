@@ -307,11 +307,12 @@ const Case Cases[] = {
      {}},
     {"LostRootSign", SetLine(8, QStringLiteral("Чему равен ?16?")), {{Kind::SuspectCharacters, Q, 8}}, "знаки «?»"},
     {"CtrlZAfterTheLastLine", Lines([](QList<QByteArray>& l) { l[30] += "\r\n\x1A"; }), {}},
-    // Characters the game's fonts do not draw.
-    {"EmojiInATitle", Utf8Lines([](QStringList& l) { l[0] = QStringLiteral("Земля 🌍"); }), {{Kind::MissingGlyph, Q, 1}},
-     "знак «🌍» (U+1F30D) игра покажет квадратиком"},
-    {"EmojiInAQuestion", Utf8Lines([](QStringList& l) { l[2] = QStringLiteral("Где живёт 🐧?"); }),
-     {{Kind::MissingGlyph, Q, 3}}, "U+1F427"},
+    // Characters the game's fonts do not draw: signs no font of this machine has, since a desktop
+    // with an emoji font (as many have) draws an emoji, and the check then rightly says nothing.
+    {"UndrawnSignInATitle", Utf8Lines([](QStringList& l) { l[0] = QStringLiteral("Земля \U0001D800"); }),
+     {{Kind::MissingGlyph, Q, 1}}, "знак «\U0001D800» (U+1D800) игра покажет квадратиком"},
+    {"UndrawnSignInAQuestion", Utf8Lines([](QStringList& l) { l[2] = QStringLiteral("Где живёт \U0001D801?"); }),
+     {{Kind::MissingGlyph, Q, 3}}, "U+1D801"},
     {"StressMarkInATitle", Utf8Lines([](QStringList& l) { l[6] = QStringLiteral("За\u0301мок"); }),
      {{Kind::MissingGlyph, Q, 7}}, "(U+0301) над буквой пропадёт"},
     {"StressMarkInAQuestion", Utf8Lines([](QStringList& l) { l[7] = QStringLiteral("Что такое за\u0301мок?"); }), {}},
@@ -403,6 +404,40 @@ TEST_P(FolderCheck, TheErrorsScopeLeavesOutOnlyTheMeasures) {
 
 INSTANTIATE_TEST_SUITE_P(, FolderCheck, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Notepad reads a UTF-16 file right and can save it in UTF-8; a file in an 8-bit code page, or a
+// UTF-8 one with a line in another, it reads as wrongly as the game: only the conversion is offered.
+TEST(FolderCheckAdvice, NotepadIsAdvisedOnlyForAFileItReadsRight) {
+    const struct {
+        const char* name;
+        std::function<void(CraftedFolder&)> craft;
+        bool notepad;
+    } cases[] = {
+        {"Utf16", Encoded("UTF-16LE", true), true},
+        {"Dos866", CorpusFile("ru.cp866.txt"), false},
+        {"Koi8", CorpusFile("sample.koi8-r.txt"), false},
+        {"Utf8FileWithOneWindowsLine",
+         [](CraftedFolder& f) {
+             Utf8Lines([](QStringList&) {})(f);
+             QFile file(f.Path(Questions));
+             file.open(QIODevice::ReadOnly);
+             QList<QByteArray> lines = file.readAll().split('\n');
+             file.close();
+             lines[11] = Cp1251(QStringLiteral("Какую планету называют Красной?\r"));
+             f.Write(Questions, lines.join('\n'));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        CraftedFolder folder;
+        c.craft(folder);
+        const std::vector<Finding> findings = CheckGameFolder(QFile::encodeName(folder.Path()));
+        ASSERT_FALSE(findings.empty()) << c.name;
+        const std::string& message = findings.front().message;
+        EXPECT_NE(message.find("«Перекодировать в Windows-1251»"), std::string::npos) << c.name << ": " << message;
+        EXPECT_EQ(message.find("«Сохранить как»") != std::string::npos, c.notepad) << c.name << ": " << message;
+    }
+}
 
 TEST(FolderCheckFolder, MissingFolderOrAFile) {
     CraftedFolder folder;

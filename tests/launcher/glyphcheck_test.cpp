@@ -15,7 +15,8 @@ QFont CardFont() { return Fonts::Comic(QuestionLayout::QuestionFont); }
 
 TEST(MissingGlyphs, WhatEachFontDrawsAndWhatNot) {
     Fonts::Install();
-    const char32_t stress = 0x0301, earth = 0x1F30D;
+    // A sign no font of this machine has (an emoji is drawn wherever an emoji font is installed).
+    const char32_t stress = 0x0301, sign = 0x1D800;
     const struct {
         const char* name;
         QString text;
@@ -28,8 +29,8 @@ TEST(MissingGlyphs, WhatEachFontDrawsAndWhatNot) {
         // DejaVu Sans leaves the stress mark out over a Cyrillic letter; PT Sans draws it.
         {"StressInATitle", QStringLiteral("За\u0301мок"), TitleFont(), {stress}, {true}},
         {"StressOnTheCard", QStringLiteral("Что такое за\u0301мок?"), CardFont(), {}, {}},
-        {"EmojiInATitle", QStringLiteral("Земля 🌍"), TitleFont(), {earth}, {false}},
-        {"EmojiOnTheCard", QStringLiteral("Где 🌍 и где 🌍?"), CardFont(), {earth}, {false}},
+        {"UndrawnSignInATitle", QStringLiteral("Земля \U0001D800"), TitleFont(), {sign}, {false}},
+        {"UndrawnSignOnTheCard", QStringLiteral("Где \U0001D800 и где \U0001D800?"), CardFont(), {sign}, {false}},
         {"InvisibleCharactersAreNotLookedAt", QStringLiteral("a\u00A0b\u00ADc\u200Bd"), CardFont(), {}, {}},
     };
     for (const auto& c : cases) {

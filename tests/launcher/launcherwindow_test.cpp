@@ -347,6 +347,41 @@ TEST_F(LauncherWindowTest, EditOpensTheEditorOnTheGameFolderAndWhatItSavesIsChec
     EXPECT_EQ(window->Editor(), editor) << "one editor, brought to the front";
 }
 
+// Changes typed in the editor and not saved would not reach the game: the launcher's «Играть» asks
+// about them as the editor's own does.
+TEST_F(LauncherWindowTest, PlayAsksAboutTheEditorsUnsavedChangesAndStartsTheGameOnTheSavedFiles) {
+    CraftedFolder folder;
+    const auto window = Open();
+    window->SelectFolder(QFile::encodeName(folder.Path()));
+    Click(*window, "edit");
+    EditorWindow* editor = window->Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->findChild<QPlainTextEdit*>(QStringLiteral("line1"))->setPlainText(QStringLiteral("Растения"));
+    ASSERT_TRUE(editor->Modified());
+    const auto answer = [](const char* button) {
+        return WhenDialogShows(QStringLiteral("SaveBeforePlay"), [button](QDialog* dialog) {
+            auto* push = dialog->findChild<QPushButton*>(QString::fromLatin1(button));
+            ASSERT_NE(push, nullptr) << button;
+            push->click();
+        });
+    };
+
+    auto seen = answer("cancel");
+    Click(*window, "play");
+    EXPECT_TRUE(*seen);
+    EXPECT_FALSE(QFile::exists(folder.Path(QStringLiteral("started.txt")))) << "cancelled: no game";
+    EXPECT_TRUE(editor->Modified());
+
+    seen = answer("save");
+    Click(*window, "play");
+    EXPECT_TRUE(*seen);
+    ASSERT_EQ(Started(folder.Path()).size(), 3);
+    EXPECT_FALSE(editor->Modified());
+    QFile questions(folder.Path(QStringLiteral("que/vopros.txt")));
+    ASSERT_TRUE(questions.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(questions.readLine().startsWith(Cp1251(QStringLiteral("Растения")))) << "the game reads the saved title";
+}
+
 // Qt's dialog for a new name goes into an existing folder; an empty one is taken as it is.
 TEST_F(LauncherWindowTest, NewGameGoesIntoAnExistingEmptyFolderChosenInTheDialog) {
     const QString empty = temp_.filePath(QStringLiteral("Пустая"));
