@@ -48,9 +48,12 @@ void Form::Show() {
     const bool first = !everShown_;
     PlaceBeforeFirstShowing();
     // What the program's other windows still have to paint is painted before this window comes
-    // up: painted later, each paint would first wait for the window manager to finish mapping it.
+    // up: painted later, each paint would first wait for the window manager to finish mapping it,
+    // and this window's own paint with it. A window whose picture the server draws at the map
+    // does not wait for that: the others paint once it is handed, and its map is asked sooner.
     if (paintWhileComingUp_) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        if (!pictureAtMap_ || !pictureAtMap_->Available())
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         FinishReadingAhead(*this);
         if (pictureAtMap_) pictureAtMap_->Prepare();
     }
