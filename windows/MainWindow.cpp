@@ -17,6 +17,7 @@
 #include "Box.h"
 #include "Colours.h"
 #include "Fonts.h"
+#include "GameTitle.h"
 #include "Guard.h"
 #include "ImageButton.h"
 #include "Label.h"
@@ -92,7 +93,7 @@ TForma::TForma(ActiveWindow& activation, RandomSource& random, const Scale& scal
       board_(random),
       requests_(*this, bank_),
       rules_(board_, bank_, requests_, *this) {
-    setWindowTitle(QStringLiteral("Тарвелин"));
+    setWindowTitle(GameTitle());
     resize(LayoutSize());
     CentreWhenFirstShown(WithFrame(size()));
     setFont(Fonts::Sans(scale_.Px(MainLayout::WindowFont)));

@@ -4,6 +4,7 @@
 
 #include "Colours.h"
 #include "Fonts.h"
+#include "GameTitle.h"
 #include "GameEndResult.h"
 #include "Label.h"
 #include "UgameEndLayout.h"
@@ -19,6 +20,7 @@ Tfgend::Tfgend(ActiveWindow& activation, const Scale& scale)
     : Form(activation, QStringLiteral("fgend")), opacity_(*this, WindowOpacity::Opaque) {
     UseNoFrame();
     KeepOutOfTaskbar();
+    setWindowTitle(GameTitle());
     // The game's last word is not buried by the end of a question shown under it.
     KeepInFrontWhileShown();
     setFixedSize(scale.Size({L::ClientWidth, L::ClientHeight}));

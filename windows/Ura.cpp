@@ -4,6 +4,7 @@
 
 #include "Colours.h"
 #include "Fonts.h"
+#include "GameTitle.h"
 #include "Label.h"
 #include "UraLayout.h"
 #include "question.h"
@@ -15,6 +16,7 @@ namespace L = UraLayout;
 TForm2::TForm2(ActiveWindow& activation, const Scale& scale) : Form(activation, QStringLiteral("Form2")), scale_(scale) {
     UseNoFrame();
     KeepOutOfTaskbar();
+    setWindowTitle(GameTitle());
     setFixedSize(scale.Size({L::ClientWidth, L::ClientHeight}));
     // Its fixed place on the screen scales with the main window, so it stays over the same part of it.
     PlaceAt(scale.Point({L::Left, L::Top}));

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "Colours.h"
+#include "GameTitle.h"
 #include "Guard.h"
 #include "Label.h"
 #include "QuestionCard.h"
@@ -27,6 +28,7 @@ TForm1::TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale)
     : Form(activation, QStringLiteral("Form1")), beeper_(beeper), scale_(scale) {
     UseNoFrame();
     KeepOutOfTaskbar();
+    setWindowTitle(GameTitle());
     setFixedSize(scale_.Size({L::ClientWidth, L::ClientHeight}));
     CentreWhenFirstShown(size());
     // At a large scale its paint takes a few milliseconds, done while the window manager maps it;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Finds a top-level window by its title and asks it to close, as a user's click on the close box
+// Finds a top-level window on the screen by its title and asks it to close, as a user's click on the close box
 // would (WM_DELETE_WINDOW). Exits 0 once asked, 2 if no such window came up in time.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -29,13 +29,19 @@ std::string Title(Display* display, Window window) {
     return title;
 }
 
+// The game's hidden windows bear its title too.
+bool Viewable(Display* display, Window window) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
 Window Find(Display* display, Window parent, const std::string& title, int depth) {
     Window root, up, *children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
     Window found = 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
-        if (Title(display, children[i]) == title) found = children[i];
+        if (Title(display, children[i]) == title && Viewable(display, children[i])) found = children[i];
         else if (depth > 0) found = Find(display, children[i], title, depth - 1);
     }
     if (children) XFree(children);

@@ -6,7 +6,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 #include <stdexcept>
 
@@ -104,6 +106,18 @@ TEST_F(Startup, EachWindowHasItsFrameAndSize) {
     EXPECT_EQ(program.Forma->windowTitle(), QString::fromUtf8("Тарвелин"));
     program.Form2->Show();
     EXPECT_EQ(program.Form2->pos(), QPoint(330, 280));
+}
+
+// The banner and the cards have no caption bar; the desktop's window list, Alt+Tab and the window
+// manager's menus still name them, by the game's title.
+TEST_F(Startup, EveryWindowBearsTheGamesTitle) {
+    Program program(beeper, random);
+    // Each shown, so that its native window carries what the desktop reads.
+    for (Form* form : std::initializer_list<Form*>{program.Forma.get(), program.Form1.get(), program.fgend.get(),
+                                                  program.Form2.get()}) {
+        form->Show();
+        EXPECT_EQ(form->windowHandle()->title(), QString::fromUtf8("Тарвелин")) << form->objectName().toStdString();
+    }
 }
 
 TEST_F(Startup, ClosingTheMainWindowEndsTheLoopWithCodeZeroEvenWithOthersVisible) {
