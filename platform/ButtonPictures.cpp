@@ -6,6 +6,8 @@
 #include <malloc.h>
 #endif
 
+#include "GameError.h"
+
 namespace tarvelin {
 
 namespace {
@@ -21,21 +23,31 @@ void GiveBackFreedMemory() {
 }  // namespace
 
 void ButtonPictures::Load(ImageButton& button, const std::string& relativePath) {
+    button.Show(Shown(button, relativePath));
+}
+
+bool ButtonPictures::Prepare(const ImageButton& like, const std::string& relativePath) {
+    try {
+        Shown(like, relativePath);
+        return true;
+    } catch (const GameError&) {
+        return false;  // said when the picture is loaded onto a button
+    }
+}
+
+const ShownPicture& ButtonPictures::Shown(const ImageButton& button, const std::string& relativePath) {
     const auto same = [&](const Kept& kept) {
         return kept.path == relativePath && kept.buttonSize == button.size() && kept.scale == button.GetScale().Factor();
     };
     const BitmapFile file(relativePath);
     const auto found = std::find_if(kept_.begin(), kept_.end(), same);
-    if (found != kept_.end() && found->version == file.Version()) {
-        button.Show(found->shown);
-        return;
-    }
+    if (found != kept_.end() && found->version == file.Version()) return found->shown;
     // The file's bytes and the whole decoded picture live only until its shown part is made.
     const ShownPicture shown = button.ShownPart(file.Decode());
     GiveBackFreedMemory();
     if (found != kept_.end()) kept_.erase(found);
     kept_.push_back({relativePath, button.size(), button.GetScale().Factor(), file.Version(), shown});
-    button.Show(shown);
+    return kept_.back().shown;
 }
 
 }  // namespace tarvelin

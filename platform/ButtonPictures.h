@@ -22,8 +22,13 @@ public:
     // changed since (see FileVersion). On failure the button keeps its picture and the GameError
     // goes to the caller.
     void Load(ImageButton& button, const std::string& relativePath);
+    // Reads and decodes the file ahead for buttons like that one, so that loading it later only
+    // checks the file. False if it could not; the load says why.
+    bool Prepare(const ImageButton& like, const std::string& relativePath);
 
 private:
+    const ShownPicture& Shown(const ImageButton& button, const std::string& relativePath);
+
     struct Kept {
         std::string path;
         QSize buttonSize;

@@ -31,6 +31,13 @@ void Form::ShowPaintedAtMap() {
     if (!pictureAtMap_) pictureAtMap_ = std::make_unique<PictureAtMap>(*this);
 }
 
+void Form::PrepareShowingAhead(std::initializer_list<QWidget*> controls) {
+    MakeWindowAhead(*this);
+    if (outOfTaskbar_) WindowSystem::PrepareSkipTaskbarAndPager();
+    if (pictureAtMap_) pictureAtMap_->Prepare();
+    for (QWidget* control : controls) PaintOnceAhead(*control);
+}
+
 bool Form::IsMainWindow() const { return activation_.Main() == this; }
 
 void Form::RunActivation() {

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 
 #include "MappingWatch.h"
@@ -58,6 +59,11 @@ public:
     void ShowPaintedAtMap();
     // Nothing for a window without it.
     PictureAtMap* PictureShownAtMap() const { return pictureAtMap_.get(); }
+    // Does ahead, while the window is hidden and nobody waits for it, what its first showing
+    // would do on the way to the screen: makes the native window, its picture memory and its
+    // picture for the server, learns the names of the marks it is shown with, and paints each of
+    // the controls once where nobody sees it, so that their fonts and glyphs are ready.
+    void PrepareShowingAhead(std::initializer_list<QWidget*> controls);
 
     bool ShownModally() const { return modalLoop_ != nullptr; }
     // Sees to it that the first showing reaches the screen.

@@ -3,7 +3,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
+
+#include "GlyphText.h"
 
 namespace tarvelin {
 
@@ -15,9 +16,7 @@ void DrawBand(QImage& picture, int top, const QString& text, const QFont& font, 
     if (text.isEmpty()) return;
     QPainter painter(&picture);
     painter.translate(0, -top);
-    painter.setFont(font);
-    painter.setPen(QPen(look.ink, 0));
-    painter.drawText(QRect(QPoint(0, 0), look.size), look.flags, text);
+    DrawPlainText(painter, QRect(QPoint(0, 0), look.size), look.flags, text, font, look.ink);
 }
 
 // Fonts are not to be shared between threads: a thread makes its own from the description.
@@ -50,15 +49,12 @@ void TextPicture::Start(const QString& text, const QFont& font, const Look& look
     text_ = text;
     size_ = look.size;
     drawn_ = true;
-    // The bands share out the lines the text takes, not the box, most of which is often empty.
-    const QRect box(QPoint(0, 0), look.size);
-    const QRect inked = text.isEmpty() ? box : QFontMetrics(font).boundingRect(box, look.flags, text) & box;
-    const int from = std::clamp(inked.top(), 0, look.size.height());
-    const int to = std::clamp(inked.bottom() + 1, from, look.size.height());
+    // The bands share out the box evenly: with the glyphs copied, filling a band costs about as
+    // much as its text, and the text's own lines are not laid out here, on the caller's time.
     for (int band = 0; band < Bands; ++band) {
-        const int top = band == 0 ? 0 : from + (to - from) * band / Bands;
-        const int bottom = band == Bands - 1 ? look.size.height() : from + (to - from) * (band + 1) / Bands;
-        const QSize size(look.size.width(), std::max(0, bottom - top));
+        const int top = look.size.height() * band / Bands;
+        const int bottom = look.size.height() * (band + 1) / Bands;
+        const QSize size(look.size.width(), bottom - top);
         if (bands_[band].picture.size() != size) bands_[band].picture = QImage(size, QImage::Format_RGB32);
         bands_[band].top = top;
     }

@@ -14,9 +14,8 @@ class QPainter;
 namespace tarvelin {
 
 // A text drawn once into a picture and then copied at each paint. The text is drawn in bands,
-// the first by the caller and the others at the same time on threads of their own: at a large
-// size glyphs are drawn from their outlines, which costs a card's question about 10 ms on one
-// core, more than the window system takes to put the card up.
+// the first by the caller and the others at the same time on threads of their own: a 4K card's
+// question is a picture of 17 MB to fill and ink, which costs about 2 ms on one core.
 class TextPicture {
 public:
     struct Look {

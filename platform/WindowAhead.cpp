@@ -2,6 +2,7 @@
 #include "WindowAhead.h"
 
 #include <QBackingStore>
+#include <QImage>
 #include <QPainter>
 #include <QWidget>
 
@@ -21,6 +22,11 @@ void MakeWindowAhead(QWidget& window) {
         painter.fillRect(all, window.palette().window());
     }
     store->endPaint();
+}
+
+void PaintOnceAhead(QWidget& control) {
+    QImage unseen(control.size(), QImage::Format_ARGB32_Premultiplied);
+    control.render(&unseen);
 }
 
 void FinishReadingAhead(QWidget& window) {

@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -91,26 +92,23 @@ void SetOwner(QWidget& window, QWidget* owner) {
     }
 }
 
+void PrepareSkipTaskbarAndPager() {
+    if (xcb_connection_t* connection = Connection())
+        for (const char* name : {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+            Atom(connection, name);
+}
+
 void SkipTaskbarAndPager(QWidget& window) {
     xcb_connection_t* connection = Connection();
     if (!connection) return;
-    const auto id = xcb_window_t(window.winId());
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    std::vector<xcb_atom_t> states;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
-    if (reply && reply->format == 32) {
-        const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        states.assign(held, held + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    // States set before, by Qt or by the program, stay.
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t skip = Atom(connection, name);
-        if (std::find(states.begin(), states.end(), skip) == states.end()) states.push_back(skip);
-    }
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
-                        static_cast<std::uint32_t>(states.size()), states.data());
+    // Written over, not read first (a round trip on the way to the map): a hidden window's states
+    // are those of its last showing, which Qt sets again as it shows the window, and the window
+    // manager as it maps it.
+    const std::array<xcb_atom_t, 2> states{Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                           Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
+                        Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, std::uint32_t(states.size()),
+                        states.data());
 }
 
 void KeepAbove(QWidget& window, bool above) {

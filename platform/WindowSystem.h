@@ -26,8 +26,10 @@ void SetOwner(QWidget& window, QWidget* owner);
 // Marks the window to be left out of the desktop's taskbar and pager. Call before each showing,
 // while the window is not mapped: the window manager reads the mark when it takes the window on
 // and drops it when the window is withdrawn. Qt keeps the mark when it sets its own states at the
-// showing.
+// showing. The states of the window's last showing are written over.
 void SkipTaskbarAndPager(QWidget& window);
+// Asks the X server ahead for the names SkipTaskbarAndPager uses (a round trip each, once).
+void PrepareSkipTaskbarAndPager();
 
 // Asks the window manager to keep the shown window above all normal windows, or no longer. Does
 // nothing without a window manager: there a window stays where it was last raised.

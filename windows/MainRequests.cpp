@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainRequests.h"
 
+#include <QTimer>
+
 #include "FileNames.h"
+#include "Guard.h"
 #include "ImageFiles.h"
 #include "ImageButton.h"
 #include "Label.h"
@@ -25,6 +28,20 @@ void MainRequests::ShowCellImage(int row, int column, Image image) {
     pictures_.Load(window_.CellButton(row, column), GameFileName(ImageFile(image)));
     // A question may follow any shot: the card readies itself while the host looks at the board.
     if (question_) question_->MakeReadySoon();
+    PrepareUsedPicturesSoon();
+}
+
+void MainRequests::PrepareUsedPicturesSoon() {
+    if (usedPicturesPrepared_) return;
+    usedPicturesPrepared_ = true;
+    // Decoded on the click that picks a question, a level's picture would hold up the card.
+    constexpr int AfterDrawnMs = 150;
+    QTimer::singleShot(AfterDrawnMs, &window_, [this] {
+        Guarded([this] {
+            for (int level = 1; level <= LevelCount; ++level)
+                pictures_.Prepare(window_.QuestionButton(1, level), GameFileName(ImageFile(Image{ImageKind::Used, level})));
+        });
+    });
 }
 
 void MainRequests::ShowQuestionImage(int theme, int level, Image image) {

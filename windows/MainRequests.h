@@ -30,6 +30,8 @@ public:
     void ShowGameOver() override;
 
 private:
+    void PrepareUsedPicturesSoon();
+
     TForma& window_;
     const QuestionBank& bank_;
     // One decoded picture per file, shared by the buttons that show it.
@@ -37,6 +39,7 @@ private:
     TForm1* question_ = nullptr;
     TForm2* banner_ = nullptr;
     Tfgend* gameEnd_ = nullptr;
+    bool usedPicturesPrepared_ = false;
 };
 
 }  // namespace tarvelin

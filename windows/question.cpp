@@ -15,8 +15,6 @@
 #include "QuestionLayout.h"
 #include "RoundRectShape.h"
 #include "Beeper.h"
-#include "PictureAtMap.h"
-#include "WindowAhead.h"
 
 namespace tarvelin {
 
@@ -65,8 +63,7 @@ void TForm1::MakeReady() {
     // Makes the memory of its kept picture and the threads that draw it, each with the face loaded.
     question->DrawAhead(QuestionText);
     question->SetCaption(QuestionText);
-    MakeWindowAhead(*this);
-    PictureShownAtMap()->Prepare();
+    PrepareShowingAhead({Shape, tim1, tim2, BitBtn1});
 }
 
 void TForm1::MakeReadySoon() {

@@ -179,6 +179,32 @@ TEST_F(ButtonInFolder, AFailedLoadKeepsThePictureAndPassesTheErrorOn) {
     EXPECT_EQ(button->Picture(), before);
 }
 
+// Decoded ahead, a picture shows nothing until it is loaded, and then it is the file as it is by
+// then; a file that cannot be read ahead is said to be wrong when it is loaded, as without it.
+TEST_F(ButtonInFolder, APictureReadAheadIsLoadedAsTheFileStandsThen) {
+    const QImage before = button->Picture();
+    QImage blue(46, 46, QImage::Format_RGB32);
+    blue.fill(qRgb(20, 90, 200));
+    ASSERT_TRUE(blue.save("im/mimo.bmp", "BMP"));
+    EXPECT_TRUE(pictures.Prepare(*blank, "im/mimo.bmp"));
+    EXPECT_EQ(button->Picture(), before);
+    pictures.Load(*button, "im/mimo.bmp");
+    EXPECT_EQ(button->Picture().pixel(23, 23), qRgb(20, 90, 200));
+
+    QImage green(40, 40, QImage::Format_RGB32);
+    green.fill(qRgb(10, 160, 30));
+    ASSERT_TRUE(pictures.Prepare(*blank, "im/mimo.bmp"));
+    ASSERT_TRUE(green.save("im/mimo.bmp", "BMP"));
+    pictures.Load(*button, "im/mimo.bmp");
+    EXPECT_EQ(button->Picture().size(), QSize(40, 40)) << "changed after it was read ahead";
+    EXPECT_EQ(button->Picture().pixel(20, 20), qRgb(10, 160, 30));
+
+    const QImage loaded = button->Picture();
+    EXPECT_FALSE(pictures.Prepare(*blank, "im/priz.bmp"));
+    EXPECT_EQ(LoadFailure("im/priz.bmp").rfind("Cannot open file", 0), 0u);
+    EXPECT_EQ(button->Picture(), loaded);
+}
+
 }  // namespace
 
 namespace {

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A label that keeps its drawn text: it shows what a label drawing itself shows, whatever text
-// it is given, and a new text replaces the old one at once.
+// A label that keeps its drawn text: it shows what a label drawing itself shows (its large glyphs
+// copied from their pictures), whatever text it is given, and a new text replaces the old one at once.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QWidget>
-#include <algorithm>
-#include <cstdlib>
 
+#include "DrawnAlike.h"
 #include "Fonts.h"
 #include "Label.h"
 
 using namespace tarvelin;
+using tarvelin::test::DrawnAlike;
 
 namespace {
 
@@ -41,18 +41,6 @@ struct Card {
     Label* label;
 };
 
-// The largest difference of a colour channel between two pictures of one size.
-int LargestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
-}
-
 int DarkPixels(const QImage& picture) {
     int dark = 0;
     for (int y = 0; y < picture.height(); ++y)
@@ -77,8 +65,7 @@ TEST(KeptLabel, ShowsWhatTheLabelDrawingItselfShowsForEachTextInTurn) {
             const QImage shown = kept.Shown(text);
             const QImage expected = drawn.Shown(text);
             ASSERT_EQ(shown.size(), expected.size());
-            EXPECT_LE(LargestDifference(shown, expected), 2) << "the same pixels, up to two grey levels at edges of large glyphs";
-            EXPECT_EQ(DarkPixels(shown), DarkPixels(expected));
+            EXPECT_EQ(DrawnAlike(shown, expected).toStdString(), "");
             EXPECT_EQ(DarkPixels(shown) > 0, !text.isEmpty()) << "the text is drawn";
             if (!before.isNull()) {
                 EXPECT_NE(shown, before) << "the new text replaced the old";
@@ -99,8 +86,7 @@ TEST(KeptLabel, DrawnAheadOfItsCaptionItShowsTheCaptionAsWhenDrawnAtSetting) {
         kept.label->DrawAhead(text);
         const QImage shown = kept.Shown(text);
         const QImage expected = drawn.Shown(text);
-        EXPECT_LE(LargestDifference(shown, expected), 2);
-        EXPECT_EQ(DarkPixels(shown), DarkPixels(expected));
+        EXPECT_EQ(DrawnAlike(shown, expected).toStdString(), "");
         EXPECT_GT(DarkPixels(shown), 0);
     }
 }
@@ -112,11 +98,9 @@ TEST(KeptLabel, DrawnAheadOfANewTextItShowsItsOldCaptionUntilTheNewOneIsSet) {
     kept.Shown(old);
     kept.label->DrawAhead(next);
     const QImage meanwhile = kept.Grab();
-    EXPECT_LE(LargestDifference(meanwhile, oldShown), 2) << "still the old caption";
-    EXPECT_EQ(DarkPixels(meanwhile), DarkPixels(oldShown));
+    EXPECT_EQ(DrawnAlike(meanwhile, oldShown).toStdString(), "") << "still the old caption";
     const QImage after = kept.Shown(next);
-    EXPECT_LE(LargestDifference(after, nextShown), 2);
-    EXPECT_EQ(DarkPixels(after), DarkPixels(nextShown));
+    EXPECT_EQ(DrawnAlike(after, nextShown).toStdString(), "");
 }
 
 }  // namespace

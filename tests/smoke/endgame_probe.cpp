@@ -297,6 +297,8 @@ private:
                    (observer_.Placed(question.winId()) ? "yes" : "no") + ")");
         ExpectSeen(true, "the heading in front of the modal question card");
         ExpectOutOfTaskbar(question.winId(), "the question card shown modally");
+        Expect(observer_.HasState(question.winId(), "_NET_WM_STATE_MODAL"),
+               "the question card keeps the modal mark Qt gives it beside its own marks");
         ExpectOutOfTaskbar(window_, "the game-over window");
         ExpectInTaskbar(*program_.Forma);
     }
