@@ -378,15 +378,24 @@ void LauncherWindow::ShowGameStatus(const QString& text) {
 
 void LauncherWindow::EditClick() { OpenEditor(); }
 
-EditorWindow& LauncherWindow::OpenEditor() {
-    // One editor at a time: another folder's editor closes first, asking about its changes.
-    // The editor works on names as Qt gives them; a folder whose name is no text opens as well as
-    // Qt can read it.
+EditorWindow* LauncherWindow::OpenEditor() {
+    // The editor works on names as Qt gives them. A name that is no UTF-8 (a folder unpacked from
+    // an archive made on Windows) does not come back from Qt's: the editor would find no file there
+    // and save the teacher's work into another folder. The game itself takes the name's bytes.
     const QString folder = QFile::decodeName(folder_);
+    if (QFile::encodeName(folder) != folder_) {
+        Tell(this, QMessageBox::Warning, QStringLiteral("EditorCannotOpen"), Caption,
+             QStringLiteral("Редактор не может открыть папку «%1»: её имя записано не в UTF-8 (так бывает с папкой "
+                            "из архива, сделанного в Windows), и он не нашёл бы в ней файлов игры. Переименуйте "
+                            "папку, например в файловом менеджере, и откройте её снова. Играть в ней можно и так.")
+                 .arg(ReadableFileName(folder_)));
+        return nullptr;
+    }
+    // One editor at a time: another folder's editor closes first, asking about its changes.
     if (editor_ && editor_->Folder() != folder && !editor_->close()) {
         editor_->raise();
         editor_->activateWindow();
-        return *editor_;
+        return editor_;
     }
     if (!editor_ || editor_->isHidden()) {
         delete editor_.data();
@@ -400,7 +409,7 @@ EditorWindow& LauncherWindow::OpenEditor() {
     }
     editor_->raise();
     editor_->activateWindow();
-    return *editor_;
+    return editor_;
 }
 
 void LauncherWindow::OpenFolderClick() {

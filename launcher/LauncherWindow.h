@@ -38,8 +38,9 @@ public:
     // folder, remembers it and shows its check.
     void SelectFolder(const QByteArray& folder);
 
-    // Opens the game editor on the game folder, or brings the open one to the front.
-    EditorWindow& OpenEditor();
+    // Opens the game editor on the game folder, or brings the open one to the front. Null where it
+    // cannot open the folder: the teacher has been told why.
+    EditorWindow* OpenEditor();
     // The editor when one is open.
     EditorWindow* Editor() const { return editor_; }
     // Checks the folder again and starts the game there, asking first when it has errors; false

@@ -72,7 +72,7 @@ int Edit(QApplication& app, Settings& settings, const QByteArray& folder) {
     }
     LauncherWindow launcher(settings, SampleFolder(), GameProgram());
     launcher.SelectFolder(folder);
-    launcher.OpenEditor();
+    if (!launcher.OpenEditor()) return 1;
     return app.exec();
 }
 

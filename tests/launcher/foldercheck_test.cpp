@@ -95,6 +95,17 @@ std::function<void(CraftedFolder&)> Utf8Lines(std::function<void(QStringList&)> 
     };
 }
 
+// A UTF-8 file with line 12 pasted from a Windows-1251 one.
+void Utf8FileWithOneWindowsLine(CraftedFolder& folder) {
+    Utf8Lines([](QStringList&) {})(folder);
+    QFile file(folder.Path(Questions));
+    file.open(QIODevice::ReadOnly);
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    lines[11] = Cp1251(QStringLiteral("Какую планету называют Красной?\r"));
+    folder.Write(Questions, lines.join('\n'));
+}
+
 // Renames a file or folder of the sample's copy.
 std::function<void(CraftedFolder&)> Renamed(const char* from, const char* to) {
     return [from, to](CraftedFolder& folder) {
@@ -276,17 +287,8 @@ const Case Cases[] = {
      }),
      {}},
     // A UTF-8 file with one line pasted from a Windows-1251 one: the game reads it all as Windows-1251.
-    {"Utf8FileWithOneWindowsLine",
-     [](CraftedFolder& f) {
-         Utf8Lines([](QStringList&) {})(f);
-         QFile file(f.Path(Questions));
-         file.open(QIODevice::ReadOnly);
-         QList<QByteArray> lines = file.readAll().split('\n');
-         file.close();
-         lines[11] = Cp1251(QStringLiteral("Какую планету называют Красной?\r"));
-         f.Write(Questions, lines.join('\n'));
-     },
-     {{Kind::MixedEncoding, Q, 12}}, "файл записан в UTF-8, но строка 12 — в кодировке Windows-1251"},
+    {"Utf8FileWithOneWindowsLine", Utf8FileWithOneWindowsLine, {{Kind::MixedEncoding, Q, 12}},
+     "файл записан в UTF-8, но строка 12 — в кодировке Windows-1251"},
     {"Utf8FileWithOneDamagedLine",
      [](CraftedFolder& f) {
          Utf8Lines([](QStringList&) {})(f);
@@ -416,17 +418,7 @@ TEST(FolderCheckAdvice, NotepadIsAdvisedOnlyForAFileItReadsRight) {
         {"Utf16", Encoded("UTF-16LE", true), true},
         {"Dos866", CorpusFile("ru.cp866.txt"), false},
         {"Koi8", CorpusFile("sample.koi8-r.txt"), false},
-        {"Utf8FileWithOneWindowsLine",
-         [](CraftedFolder& f) {
-             Utf8Lines([](QStringList&) {})(f);
-             QFile file(f.Path(Questions));
-             file.open(QIODevice::ReadOnly);
-             QList<QByteArray> lines = file.readAll().split('\n');
-             file.close();
-             lines[11] = Cp1251(QStringLiteral("Какую планету называют Красной?\r"));
-             f.Write(Questions, lines.join('\n'));
-         },
-         false},
+        {"Utf8FileWithOneWindowsLine", Utf8FileWithOneWindowsLine, false},
     };
     for (const auto& c : cases) {
         CraftedFolder folder;

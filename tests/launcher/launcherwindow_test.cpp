@@ -22,10 +22,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "CraftedFolder.h"
 #include "Dialogs.h"
+#include "FileName.h"
 #include "FolderCheck.h"
 #include "EditorWindow.h"
 #include "LauncherWindow.h"
@@ -82,6 +84,13 @@ protected:
         return lines;
     }
     static void Click(QWidget& window, const char* button) { QTest::mouseClick(Find(window, button), Qt::LeftButton); }
+    // The window on the folder, with its editor opened by «Редактировать…».
+    std::unique_ptr<LauncherWindow> OpenWithEditor(const CraftedFolder& folder) {
+        auto window = Open();
+        window->SelectFolder(QFile::encodeName(folder.Path()));
+        Click(*window, "edit");
+        return window;
+    }
     // Makes the stand-in game started in the folder stay running until it is stopped.
     static void KeepTheGameRunning(const CraftedFolder& folder) {
         QFile stay(folder.Path(QStringLiteral("stay")));
@@ -332,9 +341,7 @@ TEST_F(LauncherWindowTest, NewGameCopiesTheSampleIntoANewFolderThatPassesAndSele
 
 TEST_F(LauncherWindowTest, EditOpensTheEditorOnTheGameFolderAndWhatItSavesIsCheckedAgain) {
     CraftedFolder folder;
-    const auto window = Open();
-    window->SelectFolder(QFile::encodeName(folder.Path()));
-    Click(*window, "edit");
+    const auto window = OpenWithEditor(folder);
     EditorWindow* editor = window->Editor();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
@@ -351,9 +358,7 @@ TEST_F(LauncherWindowTest, EditOpensTheEditorOnTheGameFolderAndWhatItSavesIsChec
 // about them as the editor's own does.
 TEST_F(LauncherWindowTest, PlayAsksAboutTheEditorsUnsavedChangesAndStartsTheGameOnTheSavedFiles) {
     CraftedFolder folder;
-    const auto window = Open();
-    window->SelectFolder(QFile::encodeName(folder.Path()));
-    Click(*window, "edit");
+    const auto window = OpenWithEditor(folder);
     EditorWindow* editor = window->Editor();
     ASSERT_NE(editor, nullptr);
     editor->findChild<QPlainTextEdit*>(QStringLiteral("line1"))->setPlainText(QStringLiteral("Растения"));
@@ -380,6 +385,30 @@ TEST_F(LauncherWindowTest, PlayAsksAboutTheEditorsUnsavedChangesAndStartsTheGame
     QFile questions(folder.Path(QStringLiteral("que/vopros.txt")));
     ASSERT_TRUE(questions.open(QIODevice::ReadOnly));
     EXPECT_TRUE(questions.readLine().startsWith(Cp1251(QStringLiteral("Растения")))) << "the game reads the saved title";
+}
+
+// A folder unpacked byte for byte from a Windows archive: the game plays there, but the editor,
+// which works on Qt's names, would find no file there and save into a folder of another name.
+TEST_F(LauncherWindowTest, TheEditorDoesNotOpenAFolderWhoseNameIsNoUtf8AndSaysWhy) {
+    const QByteArray folder = QFile::encodeName(temp_.path()) + "/\xC8\xE3\xF0\xE0 5\xC1";  // «Игра 5Б»
+    std::filesystem::copy(Sample.toStdString(), folder.toStdString(), std::filesystem::copy_options::recursive);
+    const auto window = Open();
+    window->SelectFolder(folder);
+    QString told;
+    const auto seen = WhenDialogShows(QStringLiteral("EditorCannotOpen"), [&told](QDialog* dialog) {
+        told = static_cast<QMessageBox*>(dialog)->text();
+        dialog->accept();
+    });
+    Click(*window, "edit");
+    EXPECT_TRUE(*seen);
+    EXPECT_TRUE(told.contains(QStringLiteral("«%1»").arg(ReadableFileName(folder)))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Игра 5Б"))) << told.toStdString();
+    EXPECT_EQ(window->Editor(), nullptr);
+    // Qt lists no entry whose name it cannot give back: the folders are counted by their bytes.
+    int folders = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.path().toStdString()))
+        folders += entry.is_directory() ? 1 : 0;
+    EXPECT_EQ(folders, 1) << "no folder of another name";
 }
 
 // Qt's dialog for a new name goes into an existing folder; an empty one is taken as it is.
