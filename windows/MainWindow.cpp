@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@
 #include "Box.h"
 #include "Colours.h"
 #include "Fonts.h"
+#include "FullScreen.h"
 #include "GameTitle.h"
 #include "Guard.h"
 #include "ImageButton.h"
@@ -240,6 +242,10 @@ bool TForma::FullScreenKey(const QKeyEvent& event) {
     const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event.isAutoRepeat();
     if (!plain) return false;
     if (event.key() == Qt::Key_F11) {
+        if (!FullScreen() && !LayoutFitsWholeScreen()) {
+            TellWhyNotFullScreen();
+            return true;
+        }
         // Pressed on the banner or a card, the key leaves it the active window.
         if (!FullScreen()) activeWindow_.KeepActiveThroughMainChange();
         SetFullScreen(!FullScreen());
@@ -250,6 +256,20 @@ bool TForma::FullScreenKey(const QKeyEvent& event) {
         return true;
     }
     return false;
+}
+
+bool TForma::LayoutFitsWholeScreen() const {
+    const QSize screen = WholeScreen(*this).size(), layout = LayoutSize();
+    return layout.width() <= screen.width() && layout.height() <= screen.height();
+}
+
+void TForma::TellWhyNotFullScreen() {
+    const QSize screen = WholeScreen(*this).size();
+    const Scale fitting = Scale::Fitting({MainLayout::ClientWidth, MainLayout::ClientHeight}, screen);
+    QMessageBox box(QMessageBox::Information, GameTitle(), NoFullScreenText(scale_, fitting, screen), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
 }
 
 bool TForma::eventFilter(QObject* watched, QEvent* event) {

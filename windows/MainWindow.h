@@ -75,6 +75,11 @@ protected:
 private:
     // Whether the key was F11 or Escape for the full screen, and was carried out.
     bool FullScreenKey(const QKeyEvent& event);
+    // At a factor the host fixed larger than the screen allows, the layout would be cut off at
+    // the screen's edges (the far levels, the green team's button): the window stays framed, and
+    // the host is told why and what to do.
+    bool LayoutFitsWholeScreen() const;
+    void TellWhyNotFullScreen();
     QSize LayoutSize() const;
     // Centred in a window larger than itself only while the window covers the screen; else at
     // the window's top-left corner, where resizing the framed window leaves it.

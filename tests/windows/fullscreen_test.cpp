@@ -13,6 +13,7 @@
 #include "FullScreen.h"
 #include "GameFolder.h"
 #include "Label.h"
+#include "MessageBoxes.h"
 #include "ProgramWindows.h"
 
 using namespace tarvelin;
@@ -53,6 +54,10 @@ protected:
         EXPECT_EQ(Forma.size(), scale.Size(Design)) << "framed at the factor it started with";
         EXPECT_EQ(LayoutOrigin(), QPoint(0, 0));
         EXPECT_EQ(In(Forma, "spb55")->geometry(), scale.Rect({1088, 344, 37, 37}));
+        // With the desktop's frame (the design's: 16 across, 39 down) it fits the screen's free area.
+        const QRect framed(Forma.pos(), Forma.size() + QSize(16, 39));
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(framed))
+            << framed.width() << "x" << framed.height() << "+" << framed.left() << "+" << framed.top();
     }
 };
 
@@ -158,6 +163,39 @@ TEST_F(FullScreenGame, TheOtherWindowsStandWhereTheyBelongOverTheLayout) {
         EXPECT_LE((middle - screenMiddle).manhattanLength(), 2) << window->objectName().toStdString();
         window->Close();
     }
+}
+
+// Started framed at a factor the host fixed, one step larger than the screen allows full screen.
+class TooLargeForFullScreen : public windows_test::ProgramWindows {
+protected:
+    TooLargeForFullScreen() : windows_test::ProgramWindows(1, std::make_unique<GameFolder>(), TooLarge()) {}
+    static Scale TooLarge() { return Scale(FullScreenScale().Factor() + 0.05); }
+    static QString Percent(double factor) { return QString::number(qRound(factor * 100)) + QStringLiteral(" %"); }
+};
+
+TEST_F(TooLargeForFullScreen, F11LeavesTheWindowFramedAndSaysWhyAndWhatToDo) {
+    Forma.Show();
+    const QRect before = Forma.geometry();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    for (Form* window : std::initializer_list<Form*>{&Forma, &Form2}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->Show();
+        const auto box = DismissNextMessageBox();
+        QTest::keyClick(window, Qt::Key_F11);
+        ASSERT_TRUE(box->seen);
+        EXPECT_EQ(box->caption, QString::fromUtf8("Тарвелин"));
+        EXPECT_EQ(box->icon, QMessageBox::Information);
+        EXPECT_TRUE(box->text.contains(Percent(TooLarge().Factor()))) << box->text.toStdString();
+        EXPECT_TRUE(box->text.contains(Percent(FullScreenScale().Factor()))) << box->text.toStdString();
+        EXPECT_TRUE(box->text.contains(QStringLiteral("%1 × %2").arg(screen.width()).arg(screen.height())));
+        EXPECT_TRUE(box->text.contains(QString::fromUtf8("«Во весь экран»")));
+        EXPECT_FALSE(Forma.FullScreen());
+        EXPECT_EQ(Forma.geometry(), before);
+        EXPECT_TRUE(window->isVisible());
+    }
+    Form2.Close();
+    QTest::mouseClick(In(Forma, "BitBtn2"), Qt::LeftButton);  // the game goes on
+    EXPECT_EQ(Forma.Green->text(), QStringLiteral(" 1 "));
 }
 
 }  // namespace
