@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringEncoder>
 #include <QStyle>
 #include <QTabWidget>
@@ -102,6 +103,7 @@ EditorWindow::EditorWindow(const QString& folder, const QString& sampleFolder)
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { Guarded([this] { ShowState(); }); });
     connect(&undo_, &QUndoStack::indexChanged, this, [this] { Guarded([this] { ShowState(); }); });
     ShowState();
+    ScrollWhereTheScreenIsSmaller();
     ResizeToOpen(*this, EditorWindowWidth, EditorWindowHeight);
     Field(1).setFocus();
 }
@@ -151,6 +153,21 @@ void EditorWindow::CreateControls() {
     connect(&undo_, &QUndoStack::canRedoChanged, redo, &QWidget::setEnabled);
     undo->setEnabled(false);
     redo->setEnabled(false);
+}
+
+void EditorWindow::ScrollWhereTheScreenIsSmaller() {
+    // The questions' rows need about 1000 pixels: on a smaller screen (800 × 600) the window would
+    // open larger than it, its buttons out of sight. There the pages scroll inside a window that
+    // fits; where the window fits, it stays as it is laid out.
+    const QSize opening = OpeningSizeOnScreen(EditorWindowWidth, EditorWindowHeight);
+    const QSize needed = minimumSizeHint();
+    if (needed.width() <= opening.width() && needed.height() <= opening.height()) return;
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("pagesScrolling"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    delete layout()->replaceWidget(tabs_, area);
+    area->setWidget(tabs_);
 }
 
 QWidget* EditorWindow::CreateQuestionsPage() {

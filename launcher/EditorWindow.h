@@ -61,6 +61,7 @@ private:
     enum class Answer { Save, Discard, Cancel };
 
     void CreateControls();
+    void ScrollWhereTheScreenIsSmaller();
     QWidget* CreateQuestionsPage();
     QWidget* CreatePicturesPage();
     void CreateActions();

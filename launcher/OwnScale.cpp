@@ -33,14 +33,18 @@ std::unique_ptr<QApplication> FitToScreen(std::unique_ptr<QApplication> started,
     return started;
 }
 
-void ResizeToOpen(QWidget& window, int designWidth, int designHeight) {
+QSize OpeningSizeOnScreen(int designWidth, int designHeight) {
     WindowSize size{designWidth, designHeight};
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const double factor = screen->devicePixelRatio();
         const QSize available = screen->availableGeometry().size() * factor;
         size = OpeningSize(size, factor, available.width(), available.height());
     }
-    window.resize(size.width, size.height);
+    return {size.width, size.height};
+}
+
+void ResizeToOpen(QWidget& window, int designWidth, int designHeight) {
+    window.resize(OpeningSizeOnScreen(designWidth, designHeight));
 }
 
 }  // namespace tarvelin::launcher

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QApplication>
+#include <QSize>
 #include <memory>
 
 namespace tarvelin::launcher {
@@ -11,8 +12,11 @@ namespace tarvelin::launcher {
 // application object is made. The environment is left as it was, for the programs it starts.
 std::unique_ptr<QApplication> FitToScreen(std::unique_ptr<QApplication> started, int& argc, char** argv);
 
-// Gives a launcher window the size it opens at on the primary screen (OpeningSize): the design's
-// where it fits there.
+// The size a launcher window opens at on the primary screen (OpeningSize), in Qt's units: the
+// design's where it fits there.
+QSize OpeningSizeOnScreen(int designWidth, int designHeight);
+
+// Gives a launcher window that size.
 void ResizeToOpen(QWidget& window, int designWidth, int designHeight);
 
 }  // namespace tarvelin::launcher

@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "Box.h"
 #include "Colours.h"
+#include "Fonts.h"
 #include "GameTitle.h"
 #include "Guard.h"
 #include "Label.h"
-#include "QuestionCard.h"
+#include "OkButton.h"
 #include "QuestionLayout.h"
 #include "RoundRectShape.h"
 #include "Beeper.h"
@@ -19,7 +21,16 @@
 namespace tarvelin {
 
 namespace {
+
 namespace L = QuestionLayout;
+
+// Black text on the white card. The card itself is the labels' white ground: a ground of their
+// own would cover the card's outline where a label reaches into its lower curves (tim2 does).
+void PaintOnCard(QWidget& label) {
+    PaintColours(label, ToColour(L::White), ToColour(L::Black));
+    label.setAutoFillBackground(false);
+}
+
 }  // namespace
 
 TForm1::TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale)
@@ -39,12 +50,28 @@ TForm1::TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale)
 }
 
 void TForm1::CreateControls() {
-    const QuestionCard card = MakeQuestionCard(*this, scale_);
-    Shape = card.Shape;
-    question = card.question;
-    tim1 = card.tim1;
-    tim2 = card.tim2;
-    BitBtn1 = card.BitBtn1;
+    const auto place = [this](const Box& box) { return scale_.Rect(ToRect(box)); };
+    Shape = new RoundRectShape(this, QStringLiteral("Shape"), place(L::Shape), scale_.Px(L::ShapeCorner),
+                               scale_.Line(1));
+
+    question = new Label(this, QStringLiteral("question"), place(L::question),
+                         Fonts::Comic(scale_.Px(L::QuestionFont)), false);
+    question->WrapCentred();
+    PaintOnCard(*question);
+
+    const QFont countdownFont = Fonts::Sans(scale_.Px(L::CountdownFont));
+    const auto countdown = [&](const char* name, int left) {
+        auto* label = new Label(this, QString::fromLatin1(name),
+                                QRect(scale_.Point({left, L::CountdownTop}), QSize()), countdownFont, true);
+        PaintOnCard(*label);
+        label->SetCaption(QString::number(CountdownSeconds));
+        return label;
+    };
+    tim1 = countdown("tim1", L::tim1Left);
+    tim2 = countdown("tim2", L::tim2Left);
+
+    BitBtn1 = MakeOkButton(this, QStringLiteral("BitBtn1"), QString::fromUtf8("ГОТОВО"), place(L::BitBtn1),
+                           Fonts::Sans(scale_.Px(L::WindowFont)), scale_.Px(16));
     // At a large scale its glyphs take longer to draw than the window system takes to put the
     // card up: drawn when the question is set, they are ready by then.
     question->KeepDrawn();

@@ -2,7 +2,6 @@
 // Holds TForm1, the question card with its two countdowns.
 #pragma once
 #include "Form.h"
-#include "QuestionCard.h"
 #include "Scale.h"
 
 class QCloseEvent;
@@ -23,7 +22,7 @@ class TForm1 : public Form {
 public:
     // The length of each of the two countdowns; the tests, the long-play benchmark and the
     // screenshots take it from here.
-    static constexpr int CountdownSeconds = CardCountdownSeconds;
+    static constexpr int CountdownSeconds = 30;
 
     // Each countdown ends with a beep from beeper. The window is laid out at the given scale.
     TForm1(ActiveWindow& activation, Beeper& beeper, const Scale& scale = Scale());
@@ -59,6 +58,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The white card, the question in its face and wrapping, the two countdowns at their full
+    // length and the done button "ГОТОВО" with its check mark, in stacking order from the bottom up.
     void CreateControls();
 
     void Timer1Timer();

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
@@ -201,6 +203,24 @@ TEST_F(EditorTest, ThePreviewKeepsItsPlaceAsTheFocusMovesBetweenATitleAQuestionA
     EXPECT_EQ(atQuestion, atTitle);
     EXPECT_EQ(focus(31), atTitle);
     EXPECT_EQ(focus(7), atTitle);
+}
+
+// Run on the tests' own screen of 800 × 600, too small for the questions' rows, and again on one of
+// 1024 × 768 (below): the window fits the screen with its buttons in sight either way; only on the
+// small one do the pages scroll.
+TEST_F(EditorTest, TheWindowFitsTheScreenWithItsButtonsInSight) {
+    EditorDriver editor(folder_.Path());
+    QWidget& window = editor.Window();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(window.width(), screen.width());
+    EXPECT_LE(window.height(), screen.height());
+    for (const char* name : {"save", "play", "close"}) {
+        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size()))) << name;
+    }
+    const bool small = screen.width() < 1024;
+    EXPECT_EQ(window.findChild<QScrollArea*>(QStringLiteral("pagesScrolling")) != nullptr, small);
 }
 
 struct CloseCase {
