@@ -35,19 +35,30 @@ bool LaidOutAsDrawText(const QString& text, const QFont& font, int flags) {
     return true;
 }
 
-// One glyph of one face at one size in one ink.
-struct GlyphKey {
+// A face at one size, told apart the same way in every thread (each thread has faces of its own).
+struct FaceKey {
     QString family, style;
     qreal pixelSize;
     int weight, slant, hinting;
+    bool operator==(const FaceKey&) const = default;
+};
+
+FaceKey KeyOf(const QRawFont& face) {
+    return {face.familyName(), face.styleName(), face.pixelSize(), face.weight(), int(face.style()),
+            int(face.hintingPreference())};
+}
+
+// One glyph of one face in one ink.
+struct GlyphKey {
+    FaceKey face;
     quint32 glyph;
     QRgb ink;
     bool operator==(const GlyphKey&) const = default;
 };
 
 size_t qHash(const GlyphKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.family, key.style, key.pixelSize, key.weight, key.slant, key.hinting, key.glyph,
-                      key.ink);
+    return qHashMulti(seed, key.face.family, key.face.style, key.face.pixelSize, key.face.weight, key.face.slant,
+                      key.face.hinting, key.glyph, key.ink);
 }
 
 struct GlyphPicture {
@@ -75,9 +86,8 @@ class GlyphPictures {
 public:
     static constexpr qsizetype MostBytes = 24 * 1024 * 1024;
 
-    GlyphPicture Find(const QRawFont& face, quint32 glyph, const QColor& ink) {
-        const GlyphKey key{face.familyName(), face.styleName(), face.pixelSize(), face.weight(), int(face.style()),
-                           int(face.hintingPreference()), glyph, ink.rgba()};
+    GlyphPicture Find(const QRawFont& face, const FaceKey& faceKey, quint32 glyph, const QColor& ink) {
+        const GlyphKey key{faceKey, glyph, ink.rgba()};
         {
             QMutexLocker lock(&mutex_);
             const auto found = pictures_.constFind(key);
@@ -129,12 +139,13 @@ GlyphPictures& Pictures() {
 // glyph that only drawText draws right.
 bool CopyRun(QPainter& painter, const QGlyphRun& run, const QRect& visible, const QColor& ink) {
     const QRawFont face = run.rawFont();
+    const FaceKey faceKey = KeyOf(face);
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     QList<std::pair<QPoint, GlyphPicture>> copies;
     copies.reserve(glyphs.size());
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        GlyphPicture picture = Pictures().Find(face, glyphs[i], ink);
+        GlyphPicture picture = Pictures().Find(face, faceKey, glyphs[i], ink);
         if (picture.colour) return false;
         if (picture.picture.isNull()) continue;
         // On the whole pixel nearest, as Qt puts the glyphs it keeps pictures of.

@@ -42,8 +42,7 @@ void TextPicture::Draw(const QString& text, const QFont& font, const Look& look)
 
 void TextPicture::DrawAhead(const QString& text, const QFont& font, const Look& look) { Start(text, font, look, 0); }
 
-// Shares the text's lines out to the bands and starts the workers on the bands from
-// firstOnWorkers on.
+// Shares the box out to the bands and starts the workers on the bands from firstOnWorkers on.
 void TextPicture::Start(const QString& text, const QFont& font, const Look& look, int firstOnWorkers) {
     WaitForTheOtherBands();
     text_ = text;

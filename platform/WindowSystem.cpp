@@ -92,10 +92,15 @@ void SetOwner(QWidget& window, QWidget* owner) {
     }
 }
 
+namespace {
+constexpr std::array<const char*, 2> SkipStates{"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+}  // namespace
+
 void PrepareSkipTaskbarAndPager() {
-    if (xcb_connection_t* connection = Connection())
-        for (const char* name : {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
-            Atom(connection, name);
+    xcb_connection_t* connection = Connection();
+    if (!connection) return;
+    Atom(connection, "_NET_WM_STATE");
+    for (const char* name : SkipStates) Atom(connection, name);
 }
 
 void SkipTaskbarAndPager(QWidget& window) {
@@ -104,8 +109,9 @@ void SkipTaskbarAndPager(QWidget& window) {
     // Written over, not read first (a round trip on the way to the map): a hidden window's states
     // are those of its last showing, which Qt sets again as it shows the window, and the window
     // manager as it maps it.
-    const std::array<xcb_atom_t, 2> states{Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                           Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    std::array<xcb_atom_t, SkipStates.size()> states{};
+    std::transform(SkipStates.begin(), SkipStates.end(), states.begin(),
+                   [connection](const char* name) { return Atom(connection, name); });
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
                         Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, std::uint32_t(states.size()),
                         states.data());
