@@ -23,6 +23,7 @@
 #include <QTest>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 #include "CraftedFolder.h"
@@ -84,6 +85,18 @@ protected:
         return lines;
     }
     static void Click(QWidget& window, const char* button) { QTest::mouseClick(Find(window, button), Qt::LeftButton); }
+    // The text of the message box of that name that a click on the button brings up, which is
+    // then accepted; nothing if no such box came up.
+    static std::optional<QString> MessageOnClick(QWidget& window, const char* button, const QString& box) {
+        QString text;
+        const auto seen = WhenDialogShows(box, [&text](QDialog* dialog) {
+            text = static_cast<QMessageBox*>(dialog)->text();
+            dialog->accept();
+        });
+        Click(window, button);
+        if (!*seen) return std::nullopt;
+        return text;
+    }
     // The window on the folder, with its editor opened by «Редактировать…».
     std::unique_ptr<LauncherWindow> OpenWithEditor(const CraftedFolder& folder) {
         auto window = Open();
@@ -300,13 +313,8 @@ TEST_F(LauncherWindowTest, PlayWithErrorsAsksOnceAndStartsOnlyWhenConfirmed) {
 
 TEST_F(LauncherWindowTest, AboutShowsTheVersionAndTheLicence) {
     const auto window = Open();
-    QString shown;
-    const auto seen = WhenDialogShows(QStringLiteral("About"), [&shown](QDialog* dialog) {
-        shown = static_cast<QMessageBox*>(dialog)->text();
-        dialog->accept();
-    });
-    Click(*window, "about");
-    EXPECT_TRUE(*seen);
+    const QString shown = MessageOnClick(*window, "about", QStringLiteral("About")).value_or(QString());
+    EXPECT_FALSE(shown.isEmpty()) << "the box came up";
     EXPECT_TRUE(shown.startsWith(QStringLiteral("tarvelin-start " TARVELIN_VERSION " "))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("GPL-3.0-or-later"))) << shown.toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -394,13 +402,8 @@ TEST_F(LauncherWindowTest, TheEditorDoesNotOpenAFolderWhoseNameIsNoUtf8AndSaysWh
     std::filesystem::copy(Sample.toStdString(), folder.toStdString(), std::filesystem::copy_options::recursive);
     const auto window = Open();
     window->SelectFolder(folder);
-    QString told;
-    const auto seen = WhenDialogShows(QStringLiteral("EditorCannotOpen"), [&told](QDialog* dialog) {
-        told = static_cast<QMessageBox*>(dialog)->text();
-        dialog->accept();
-    });
-    Click(*window, "edit");
-    EXPECT_TRUE(*seen);
+    const QString told = MessageOnClick(*window, "edit", QStringLiteral("EditorCannotOpen")).value_or(QString());
+    EXPECT_FALSE(told.isEmpty()) << "the box came up";
     EXPECT_TRUE(told.contains(QStringLiteral("«%1»").arg(ReadableFileName(folder)))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Игра 5Б"))) << told.toStdString();
     EXPECT_EQ(window->Editor(), nullptr);
